@@ -1,0 +1,6 @@
+// Hands the menu the windows of this subsystem, by their window names.
+#pragma once
+
+namespace expression {
+void registerWindows();
+}

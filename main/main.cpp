@@ -1,0 +1,17 @@
+// Start of the program: the main window is the first window; the process ends when its last
+// window closes.
+#include "main/calculator_access.h"
+#include "main/main_window.h"
+#include "platform/windows.h"
+
+#include <QApplication>
+
+int main(int argc, char* argv[])
+{
+    QApplication app(argc, argv);
+    QApplication::setApplicationName(QStringLiteral("korvein"));
+    platform::УстановитьЗаменыШрифтов();
+    main_window::install();
+    platform::Показать<Форма1>();
+    return app.exec();
+}

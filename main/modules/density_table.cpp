@@ -1,0 +1,72 @@
+// Densities in g/cm³ of the materials offered by the solids windows, in list order.
+#include "main/modules/density_table.h"
+
+namespace modules {
+
+const std::vector<ЗаписьПлотности>& ТаблицаПлотностей()
+{
+    static const std::vector<ЗаписьПлотности> table = {
+        { QStringLiteral("Алюминий"),                   2.7 },
+        { QStringLiteral("Асбест"),                     2.5 },
+        { QStringLiteral("Асботекстолит"),              1.8 },
+        { QStringLiteral("Бетон легкий"),               1.25 },
+        { QStringLiteral("Бетон тяжелый"),              2.35 },
+        { QStringLiteral("Бронза"),                     7.6 },
+        { QStringLiteral("Бумага асбестовая"),          0.8 },
+        { QStringLiteral("Бумага чертежная"),           1.5 },
+        { QStringLiteral("Винипласт"),                  1.43 },
+        { QStringLiteral("Войлок технический"),         0.37 },
+        { QStringLiteral("Воск"),                       0.96 },
+        { QStringLiteral("Гетинакс"),                   1.4 },
+        { QStringLiteral("Графит"),                     2.4 },
+        { QStringLiteral("Дерево (бук, береза)"),       0.65 },
+        { QStringLiteral("Дерево (дуб)"),               0.72 },
+        { QStringLiteral("Дерево (ель)"),               0.46 },
+        { QStringLiteral("Дерево (липа, сосна)"),       0.51 },
+        { QStringLiteral("Капролон"),                   1.16 },
+        { QStringLiteral("Капрон"),                     1.2 },
+        { QStringLiteral("Картон прокладочный"),        0.75 },
+        { QStringLiteral("Картон электроизоляционный"), 1.1 },
+        { QStringLiteral("Керосин"),                    0.84 },
+        { QStringLiteral("Латунь"),                     8.5 },
+        { QStringLiteral("Линолеум"),                   1.25 },
+        { QStringLiteral("Масло машинное"),             0.9 },
+        { QStringLiteral("Медь"),                       8.94 },
+        { QStringLiteral("Мел"),                        2.6 },
+        { QStringLiteral("Мрамор"),                     2.9 },
+        { QStringLiteral("Олово"),                      7.3 },
+        { QStringLiteral("Парафин"),                    0.9 },
+        { QStringLiteral("Паронит"),                    2.0 },
+        { QStringLiteral("Пластик древесный"),          1.3 },
+        { QStringLiteral("Пленка полихлорвиниловая"),   1.35 },
+        { QStringLiteral("Пленка полиэтиленовая"),      0.93 },
+        { QStringLiteral("Полистирол"),                 1.1 },
+        { QStringLiteral("Полиуретан"),                 1.21 },
+        { QStringLiteral("Полиэтилен"),                 0.95 },
+        { QStringLiteral("Пробка"),                     0.25 },
+        { QStringLiteral("Резина"),                     1.7 },
+        { QStringLiteral("Свинец"),                     11.37 },
+        { QStringLiteral("Слюда"),                      3.1 },
+        { QStringLiteral("Сталь быстрорежущая Р18"),    8.9 },
+        { QStringLiteral("Сталь быстрорежущая Р6М5"),   8.1 },
+        { QStringLiteral("Сталь быстрорежущая Р9"),     8.35 },
+        { QStringLiteral("Сталь конструкционная"),      7.85 },
+        { QStringLiteral("Стальное литье"),             7.8 },
+        { QStringLiteral("Стекло оконное"),             2.6 },
+        { QStringLiteral("Стекло органическое"),        1.2 },
+        { QStringLiteral("Стеклотекстолит"),            1.9 },
+        { QStringLiteral("Текстолит"),                  1.4 },
+        { QStringLiteral("Фанера"),                     0.8 },
+        { QStringLiteral("Фторопласт"),                 2.16 },
+        { QStringLiteral("Целлулоид"),                  1.4 },
+        { QStringLiteral("Цинк"),                       7.13 },
+        { QStringLiteral("Чугун антифрикционный"),      7.6 },
+        { QStringLiteral("Чугун высокопрочный"),        7.4 },
+        { QStringLiteral("Чугун ковкий"),               7.4 },
+        { QStringLiteral("Чугун серый"),                7.2 },
+        { QStringLiteral("Эбонит"),                     1.25 },
+    };
+    return table;
+}
+
+} // namespace modules

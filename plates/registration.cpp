@@ -1,0 +1,9 @@
+#include "plates/registration.h"
+
+#include "platform/windows.h"
+
+namespace plates {
+
+void registerWindows() { }
+
+} // namespace plates
