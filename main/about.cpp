@@ -34,7 +34,8 @@ private:
 {
     setObjectName(QStringLiteral("Форма2"));
     setWindowTitle(QStringLiteral("О программе"));
-    setWindowFlags(Qt::Tool | Qt::WindowTitleHint | Qt::WindowCloseButtonHint | Qt::MSWindowsFixedSizeDialogHint);
+    setWindowFlags(
+        Qt::Tool | Qt::WindowTitleHint | Qt::WindowCloseButtonHint | Qt::MSWindowsFixedSizeDialogHint);
     QPalette palette = this->palette();
     palette.setColor(QPalette::Window, QColor(255, 224, 192));
     setPalette(palette);
@@ -62,7 +63,8 @@ private:
         picture->setObjectName(QStringLiteral("Рисунок1"));
         picture->setProperty("Index", i);
         if (i < 10) {
-            picture->setPixmap(platform::Картинка(QStringLiteral(":/about/frame%1.svg").arg(i), QSize(40, 40)));
+            picture->setPixmap(
+                platform::Картинка(QStringLiteral(":/about/frame%1.svg").arg(i), QSize(40, 40)));
             Твипы(picture, 4200, 0, 400, 400);
             picture->hide();
         } else {
@@ -75,7 +77,8 @@ private:
     Рамка1 = new QFrame(this);
     Рамка1->setObjectName(QStringLiteral("Рамка1"));
     Рамка1->setFrameShape(QFrame::Box);
-    Рамка1->setStyleSheet(QStringLiteral("QFrame#Рамка1{background:rgb(255,224,192);border:1px solid rgb(160,96,64);}"));
+    Рамка1->setStyleSheet(
+        QStringLiteral("QFrame#Рамка1{background:rgb(255,224,192);border:1px solid rgb(160,96,64);}"));
     Твипы(Рамка1, 1800, 480, 3375, 2055);
 
     Метка2 = new QLabel(QStringLiteral("Версия 3.0 от 15.10.2005 г."), Рамка1);
@@ -101,7 +104,10 @@ private:
     Form_Load();
 }
 
-void Форма2::Form_Load() { ПоверхВсех(this, true); }
+void Форма2::Form_Load()
+{
+    ПоверхВсех(this, true);
+}
 
 void Форма2::Часы1_Timer()
 {
@@ -111,4 +117,7 @@ void Форма2::Часы1_Timer()
         k = 0;
 }
 
-void Форма2::Рисунок2_Click() { close(); }
+void Форма2::Рисунок2_Click()
+{
+    close();
+}

@@ -10,7 +10,10 @@ namespace {
 constexpr qint64 позиция = 1000; // byte 1001, counted from 1
 }
 
-QString ПутьCalcDat() { return platform::ПапкаДанных() + QStringLiteral("/Calc.dat"); }
+QString ПутьCalcDat()
+{
+    return platform::ПапкаДанных() + QStringLiteral("/Calc.dat");
+}
 
 double ПрочитатьШирину(const QString& путь)
 {
@@ -44,5 +47,6 @@ void ЗаписатьШирину(const QString& путь, double ширина)
 double ШиринаПриЗапуске(double сохранённая)
 {
     // NaN compares false and falls back to the default too.
-    return сохранённая > ШиринаПоУмолчанию && сохранённая < 1e7 ? double(float(сохранённая)) : ШиринаПоУмолчанию;
+    return сохранённая > ШиринаПоУмолчанию && сохранённая < 1e7 ? double(float(сохранённая))
+                                                                : ШиринаПоУмолчанию;
 }

@@ -56,14 +56,16 @@ QString ТекстСправки(const QString& пункт)
     Рамка1 = new QFrame(клиент);
     Рамка1->setObjectName(QStringLiteral("Рамка1"));
     Рамка1->setFrameShape(QFrame::Box);
-    Рамка1->setStyleSheet(QStringLiteral("QFrame#Рамка1{background:rgb(255,255,192);border:1px solid rgb(160,160,160);}"));
+    Рамка1->setStyleSheet(
+        QStringLiteral("QFrame#Рамка1{background:rgb(255,255,192);border:1px solid rgb(160,160,160);}"));
     Твипы(Рамка1, 120, 1800, 5895, 2655);
 
     Метка1 = new QPlainTextEdit(QStringLiteral("Текст1"), Рамка1);
     Метка1->setObjectName(QStringLiteral("Метка1"));
     Метка1->setFont(шрифт);
     Метка1->setFrameShape(QFrame::NoFrame);
-    Метка1->setVerticalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
+    // Today's fonts run wider than the panel was drawn for: a long text scrolls rather than hides.
+    Метка1->setVerticalScrollBarPolicy(Qt::ScrollBarAsNeeded);
     Метка1->setHorizontalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
     Метка1->setStyleSheet(QStringLiteral("QPlainTextEdit{background:rgb(255,255,192);}"));
     Твипы(Метка1, 120, 240, 5655, 2200);
@@ -80,7 +82,8 @@ QString ТекстСправки(const QString& пункт)
 
 void Форма26::Form_Load()
 {
-    const auto found = Список1->findItems(QStringLiteral("    1.1 Основные особенности "), Qt::MatchExactly | Qt::MatchCaseSensitive);
+    const auto found = Список1->findItems(
+        QStringLiteral("    1.1 Основные особенности "), Qt::MatchExactly | Qt::MatchCaseSensitive);
     if (!found.isEmpty())
         Список1->setCurrentItem(found.first());
 }
@@ -91,6 +94,12 @@ void Форма26::Список1_Click()
     Метка1->setPlainText(ТекстСправки(item ? item->text() : QString()));
 }
 
-void Форма26::Копир_Click() { platform::ПоместитьВБуфер(Метка1->toPlainText()); }
+void Форма26::Копир_Click()
+{
+    platform::ПоместитьВБуфер(Метка1->toPlainText());
+}
 
-void Форма26::Выход1_Click() { close(); }
+void Форма26::Выход1_Click()
+{
+    close();
+}

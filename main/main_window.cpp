@@ -15,9 +15,15 @@ using platform::Твипы;
 
 namespace {
 
-QString имя(const char* utf8) { return QString::fromUtf8(utf8); }
+QString имя(const char* utf8)
+{
+    return QString::fromUtf8(utf8);
+}
 
-QString цвет(int r, int g, int b) { return QStringLiteral("rgb(%1,%2,%3)").arg(r).arg(g).arg(b); }
+QString цвет(int r, int g, int b)
+{
+    return QStringLiteral("rgb(%1,%2,%3)").arg(r).arg(g).arg(b);
+}
 
 // A key of the calculator: a flat button with a coloured face.
 QPushButton* клавиша(QWidget* parent, const char* name, double l, double t, double w, double h,
@@ -52,8 +58,8 @@ QPushButton* клавишаПодпись(QWidget* parent, const char* name, con
     return key;
 }
 
-QLineEdit* поле(QWidget* parent, const char* name, const QString& текст, double l, double t, double w, double h,
-    const QString& подсказка = {})
+QLineEdit* поле(QWidget* parent, const char* name, const QString& текст, double l, double t, double w,
+    double h, const QString& подсказка = {})
 {
     auto* field = new QLineEdit(текст, parent);
     field->setObjectName(имя(name));
@@ -105,10 +111,12 @@ void Форма1::ПостроитьЭлементы()
     Твипы(Picture1, 120, 2520, 960, 960);
 
     // Registers.
-    KY = клавишаКартинка(p, "KY", QStringLiteral("sign"), 120, 180, 375, 330, серый, QStringLiteral("Изменить знак"));
+    KY = клавишаКартинка(
+        p, "KY", QStringLiteral("sign"), 120, 180, 375, 330, серый, QStringLiteral("Изменить знак"));
     Поле2 = поле(p, "Поле2", QStringLiteral("0"), 525, 180, 3100, 330, QStringLiteral("Регистр Y"));
     Поле_знак = поле(p, "Поле_знак", QString(), 3650, 180, 500, 330, QStringLiteral("Поле знака"));
-    KX = клавишаКартинка(p, "KX", QStringLiteral("sign"), 120, 540, 375, 330, серый, QStringLiteral("Изменить знак"));
+    KX = клавишаКартинка(
+        p, "KX", QStringLiteral("sign"), 120, 540, 375, 330, серый, QStringLiteral("Изменить знак"));
     Поле1 = поле(p, "Поле1", QStringLiteral("0"), 525, 540, 3625, 330, QStringLiteral("Регистр X"));
     for (QLineEdit* field : { Поле1, Поле2, Поле_знак }) {
         field->setFont(регистр);
@@ -119,15 +127,15 @@ void Форма1::ПостроитьЭлементы()
     // Exponent entry, hidden until a power key starts it.
     П_х1 = поле(p, "П_х1", QStringLiteral("^"), 4200, 180, 150, 330);
     Степень1 = поле(p, "Степень1", QStringLiteral("1"), 4350, 180, 600, 330);
-    Кнопка_степень1 = клавишаКартинка(p, "Кнопка_степень1", QStringLiteral("sign"), 4950, 180, 300, 330, серый,
-        QStringLiteral("Изменить знак"), QSize(16, 16));
+    Кнопка_степень1 = клавишаКартинка(p, "Кнопка_степень1", QStringLiteral("sign"), 4950, 180, 300, 330,
+        серый, QStringLiteral("Изменить знак"), QSize(16, 16));
     П_х = поле(p, "П_х", QStringLiteral("^"), 4200, 540, 150, 330);
     Степень = поле(p, "Степень", QStringLiteral("1"), 4350, 540, 600, 330);
     Кнопка_степень = клавишаКартинка(p, "Кнопка_степень", QStringLiteral("sign"), 4950, 540, 300, 330, серый,
         QStringLiteral("Изменить знак"), QSize(16, 16));
     for (QWidget* w : { static_cast<QWidget*>(П_х1), static_cast<QWidget*>(Степень1),
-             static_cast<QWidget*>(Кнопка_степень1), static_cast<QWidget*>(П_х), static_cast<QWidget*>(Степень),
-             static_cast<QWidget*>(Кнопка_степень) })
+             static_cast<QWidget*>(Кнопка_степень1), static_cast<QWidget*>(П_х),
+             static_cast<QWidget*>(Степень), static_cast<QWidget*>(Кнопка_степень) })
         w->hide();
 
     const QFont гмс = platform::Шрифт(QStringLiteral("MS Sans Serif"), 9.75, true);
@@ -152,13 +160,14 @@ void Форма1::ПостроитьЭлементы()
     X_Y->setObjectName(QStringLiteral("X_Y"));
     X_Y->setToolTip(QStringLiteral("Смена регистра"));
     X_Y->setFont(arial9b);
-    Твипы(X_Y, 5430, 150, 360, 360);
+    Твипы(X_Y, 5330, 150, 450, 360);
 
     Строка = клавишаКартинка(p, "Строка", QStringLiteral("calculator"), 5800, 120, 350, 330, серый,
         QStringLiteral("Строчный калькулятор"), QSize(22, 20));
 
     Комманда1 = клавишаПодпись(p, "Комманда1", QStringLiteral("гмс"), 5760, 600, 375, 255, серый,
-        QStringLiteral("Перевод угла из формата ГГ ММ СС в обычный "), platform::Шрифт(QStringLiteral("Arial"), 8.25));
+        QStringLiteral("Перевод угла из формата ГГ ММ СС в обычный "),
+        platform::Шрифт(QStringLiteral("Arial"), 8.25));
 
     Знак = new QComboBox(p);
     Знак->setObjectName(QStringLiteral("Знак"));
@@ -171,13 +180,16 @@ void Форма1::ПостроитьЭлементы()
     Твипы(Знак, 4200, 960, 700, 315);
 
     // π, the angle unit and the triple zero share the row above the functions.
-    Комманда2 = клавишаКартинка(p, "Комманда2", QStringLiteral("pi"), 120, 960, 700, 340, серый,
-        QStringLiteral("Число Пи"));
+    Комманда2 = клавишаКартинка(
+        p, "Комманда2", QStringLiteral("pi"), 120, 960, 700, 340, серый, QStringLiteral("Число Пи"));
     градусы = new QCheckBox(QStringLiteral("градусы"), p);
     градусы->setObjectName(QStringLiteral("градусы"));
     градусы->setFont(arial9b);
-    градусы->setAutoFillBackground(true);
-    градусы->setStyleSheet(QStringLiteral("QCheckBox{background:%1;}").arg(цвет(255, 255, 192)));
+    // Drawn as a push-on, push-off button, like the other keys.
+    градусы->setStyleSheet(QStringLiteral("QCheckBox{background:%1;border:1px solid rgb(128,128,128);}"
+                                          "QCheckBox:checked{border:2px inset rgb(96,96,96);}"
+                                          "QCheckBox::indicator{width:0;height:0;}")
+                               .arg(цвет(255, 255, 192)));
     Твипы(градусы, 840, 960, 1000, 360);
     К_00 = клавишаКартинка(p, "К_00", QStringLiteral("000"), 1870, 960, 690, 340, серый,
         QStringLiteral("Заносит сразу \"000\""));
@@ -186,20 +198,27 @@ void Форма1::ПостроитьЭлементы()
     К_sin = клавишаПодпись(p, "К_sin", QStringLiteral("sin(x)"), 120, 1370, 820, 340, розовый, {}, arial9b);
     К_cos = клавишаПодпись(p, "К_cos", QStringLiteral("cos(x)"), 940, 1370, 820, 340, розовый, {}, arial9b);
     К_tg = клавишаПодпись(p, "К_tg", QStringLiteral("tg(x)"), 1750, 1370, 810, 340, розовый, {}, arial9b);
-    Кнопка22 = клавишаПодпись(p, "Кнопка22", QStringLiteral("asin(x)"), 120, 1720, 820, 340, розовый, {}, arial9b);
-    Кнопка23 = клавишаПодпись(p, "Кнопка23", QStringLiteral("acos(x)"), 940, 1720, 820, 340, розовый, {}, arial9b);
-    Кнопка24 = клавишаПодпись(p, "Кнопка24", QStringLiteral("atg(x)"), 1750, 1720, 810, 340, розовый, {}, arial9b);
+    Кнопка22
+        = клавишаПодпись(p, "Кнопка22", QStringLiteral("asin(x)"), 120, 1720, 820, 340, розовый, {}, arial9b);
+    Кнопка23
+        = клавишаПодпись(p, "Кнопка23", QStringLiteral("acos(x)"), 940, 1720, 820, 340, розовый, {}, arial9b);
+    Кнопка24
+        = клавишаПодпись(p, "Кнопка24", QStringLiteral("atg(x)"), 1750, 1720, 810, 340, розовый, {}, arial9b);
 
     // Powers and roots: an X key and a Y key at one place, one of them shown.
     const QSize картинкаСтепени(36, 20);
     P_2x = клавишаКартинка(p, "P_2x", QStringLiteral("x2"), 120, 2070, 620, 340, серый, {}, картинкаСтепени);
     P_2y = клавишаКартинка(p, "P_2y", QStringLiteral("y2"), 120, 2070, 620, 340, серый, {}, картинкаСтепени);
-    Р_2_x = клавишаКартинка(p, "Р_2_x", QStringLiteral("sqrt_x"), 720, 2070, 620, 340, серый, {}, картинкаСтепени);
-    Р_2_y = клавишаКартинка(p, "Р_2_y", QStringLiteral("sqrt_y"), 720, 2070, 620, 340, серый, {}, картинкаСтепени);
+    Р_2_x = клавишаКартинка(
+        p, "Р_2_x", QStringLiteral("sqrt_x"), 720, 2070, 620, 340, серый, {}, картинкаСтепени);
+    Р_2_y = клавишаКартинка(
+        p, "Р_2_y", QStringLiteral("sqrt_y"), 720, 2070, 620, 340, серый, {}, картинкаСтепени);
     P_3x = клавишаКартинка(p, "P_3x", QStringLiteral("x3"), 1330, 2070, 620, 340, серый, {}, картинкаСтепени);
     P_3y = клавишаКартинка(p, "P_3y", QStringLiteral("y3"), 1330, 2070, 620, 340, серый, {}, картинкаСтепени);
-    P_3_x = клавишаКартинка(p, "P_3_x", QStringLiteral("cbrt_x"), 1950, 2070, 620, 340, серый, {}, картинкаСтепени);
-    P_3_y = клавишаКартинка(p, "P_3_y", QStringLiteral("cbrt_y"), 1950, 2070, 620, 340, серый, {}, картинкаСтепени);
+    P_3_x = клавишаКартинка(
+        p, "P_3_x", QStringLiteral("cbrt_x"), 1950, 2070, 620, 340, серый, {}, картинкаСтепени);
+    P_3_y = клавишаКартинка(
+        p, "P_3_y", QStringLiteral("cbrt_y"), 1950, 2070, 620, 340, серый, {}, картинкаСтепени);
     Р_х = клавишаКартинка(p, "Р_х", QStringLiteral("xn"), 720, 2420, 620, 340, серый, {}, картинкаСтепени);
     Р_y = клавишаКартинка(p, "Р_y", QStringLiteral("yn"), 720, 2420, 620, 340, серый, {}, картинкаСтепени);
     for (QPushButton* key : { P_2y, Р_2_y, P_3y, P_3_y, Р_y })
@@ -217,30 +236,31 @@ void Форма1::ПостроитьЭлементы()
     const QString операции = цвет(192, 220, 255);
     Кнопка28 = клавишаПодпись(p, "Кнопка28", QStringLiteral("C"), col[0], 960, kw, 340, цвет(255, 192, 192),
         QStringLiteral("Очистить регистры \"Х\" и \"Y\""), arial9b);
-    Кнопка_Cx = клавишаПодпись(p, "Кнопка_Cx", QStringLiteral("CX"), col[1], 960, kw, 340, цвет(255, 192, 192),
-        QStringLiteral("Очистить регистр \"Х\""), arial9b);
+    Кнопка_Cx = клавишаПодпись(p, "Кнопка_Cx", QStringLiteral("CX"), col[1], 960, kw, 340,
+        цвет(255, 192, 192), QStringLiteral("Очистить регистр \"Х\""), arial9b);
     Возврат = клавишаКартинка(p, "Возврат", QStringLiteral("backspace"), col[2], 960, kw, 340, серый,
         QStringLiteral("Удалить последний знак"));
-    К_делить = клавишаКартинка(p, "К_делить", QStringLiteral("divide"), col[3], 960, kw, 340, операции,
-        QStringLiteral("Деление"));
+    К_делить = клавишаКартинка(
+        p, "К_делить", QStringLiteral("divide"), col[3], 960, kw, 340, операции, QStringLiteral("Деление"));
     QPushButton** digits[10] = { &К_0, &К_1, &К_2, &К_3, &К_4, &К_5, &К_6, &К_7, &К_8, &К_9 };
-    static const char* const digitNames[10] = { "К_0", "К_1", "К_2", "К_3", "К_4", "К_5", "К_6", "К_7", "К_8", "К_9" };
+    static const char* const digitNames[10]
+        = { "К_0", "К_1", "К_2", "К_3", "К_4", "К_5", "К_6", "К_7", "К_8", "К_9" };
     for (int d = 1; d <= 9; ++d) {
         const int r = 3 - (d - 1) / 3 - 1; // 7 8 9 on the first digit row, 1 2 3 on the third
-        *digits[d] = клавишаКартинка(p, digitNames[d], QStringLiteral("digit%1").arg(d), col[(d - 1) % 3],
-            row[r], kw, kh, цифры);
+        *digits[d] = клавишаКартинка(
+            p, digitNames[d], QStringLiteral("digit%1").arg(d), col[(d - 1) % 3], row[r], kw, kh, цифры);
     }
     *digits[0] = клавишаКартинка(p, digitNames[0], QStringLiteral("digit0"), col[0], row[3], kw, kh, цифры);
-    К_умножить = клавишаКартинка(p, "К_умножить", QStringLiteral("multiply"), col[3], row[0], kw, kh, операции,
-        QStringLiteral("Умножение"));
-    К_минус = клавишаКартинка(p, "К_минус", QStringLiteral("minus"), col[3], row[1], kw, kh, операции,
-        QStringLiteral("Вычитание"));
-    Кнопка25 = клавишаКартинка(p, "Кнопка25", QStringLiteral("plus"), col[3], row[2], kw, kh, операции,
-        QStringLiteral("Сложение"));
+    К_умножить = клавишаКартинка(p, "К_умножить", QStringLiteral("multiply"), col[3], row[0], kw, kh,
+        операции, QStringLiteral("Умножение"));
+    К_минус = клавишаКартинка(
+        p, "К_минус", QStringLiteral("minus"), col[3], row[1], kw, kh, операции, QStringLiteral("Вычитание"));
+    Кнопка25 = клавишаКартинка(
+        p, "Кнопка25", QStringLiteral("plus"), col[3], row[2], kw, kh, операции, QStringLiteral("Сложение"));
     Комманда8 = клавишаКартинка(p, "Комманда8", QStringLiteral("comma"), col[1], row[3], kw, kh, цифры,
         QStringLiteral("Знак, отделяющий дробную часть числа"));
-    К_равно = клавишаКартинка(p, "К_равно", QStringLiteral("equals"), col[2], row[3], kw, kh, операции,
-        QStringLiteral("Итог"));
+    К_равно = клавишаКартинка(
+        p, "К_равно", QStringLiteral("equals"), col[2], row[3], kw, kh, операции, QStringLiteral("Итог"));
     К_процент = клавишаКартинка(p, "К_процент", QStringLiteral("percent"), col[3], row[3], kw, kh, операции,
         QStringLiteral("Процент"));
 
@@ -281,7 +301,7 @@ void Форма1::Form_Load()
     Проверка1->setChecked(true);
     norm->setEnabled(false);
     const double ширина = ШиринаПриЗапуске(ПрочитатьШирину(ПутьCalcDat()));
-    resize(platform::Пикселей(ширина), platform::Пикселей(ВысотаНормальная));
+    УстановитьРазмер(ширина, ВысотаНормальная);
     if (platform::ДругаяКопияЗапущена()) {
         platform::СообщениеОбОшибке(QStringLiteral("калькулятор уже загружен!"));
         сохранятьШирину = false;
@@ -289,8 +309,21 @@ void Форма1::Form_Load()
     }
 }
 
-double Форма1::ШиринаТвипы() const { return width() * 15.0; }
-double Форма1::ВысотаТвипы() const { return height() * 15.0; }
+void Форма1::УстановитьРазмер(double ширина, double высота)
+{
+    resize(platform::Пикселей(ширина), platform::Пикселей(высота));
+    ширинаТвипы = ширина;
+}
+
+double Форма1::ШиринаТвипы() const
+{
+    // A pixel is 15 twips: a width set in twips is stored as it was set, not rounded to pixels.
+    return width() == platform::Пикселей(ширинаТвипы) ? ширинаТвипы : width() * 15.0;
+}
+double Форма1::ВысотаТвипы() const
+{
+    return height() * 15.0;
+}
 
 void Форма1::СохранитьШирину()
 {
@@ -299,7 +332,10 @@ void Форма1::СохранитьШирину()
     сохранятьШирину = false; // written once, whichever way the window goes
 }
 
-void Форма1::Form_Unload() { СохранитьШирину(); }
+void Форма1::Form_Unload()
+{
+    СохранитьШирину();
+}
 
 void Форма1::closeEvent(QCloseEvent* event)
 {
@@ -325,9 +361,15 @@ void Форма1::paintEvent(QPaintEvent*)
     painter.drawLine(0, top + 1, width(), top + 1);
 }
 
-void Форма1::Stir() { перетаскивание.Stir(); }
+void Форма1::Stir()
+{
+    перетаскивание.Stir();
+}
 
-void Форма1::fMove(int button, double x, double y) { перетаскивание.fMove(this, button, x, y); }
+void Форма1::fMove(int button, double x, double y)
+{
+    перетаскивание.fMove(this, button, x, y);
+}
 
 void Форма1::Поверх_Click()
 {
@@ -344,14 +386,14 @@ void Форма1::Поверх_Click()
 
 void Форма1::minim_Click()
 {
-    resize(platform::Пикселей(ШиринаПоУмолчанию), platform::Пикселей(ВысотаМалая));
+    УстановитьРазмер(ШиринаПоУмолчанию, ВысотаМалая);
     minim->setEnabled(false);
     norm->setEnabled(true);
 }
 
 void Форма1::norm_Click()
 {
-    resize(platform::Пикселей(ШиринаПоУмолчанию), platform::Пикселей(ВысотаНормальная));
+    УстановитьРазмер(ШиринаПоУмолчанию, ВысотаНормальная);
     minim->setEnabled(true);
     norm->setEnabled(false);
 }

@@ -139,6 +139,8 @@ private:
     QWidget* клиент; // the client area below the menu bar, in twips coordinates
     platform::ПеретаскиваниеОкна перетаскивание;
     bool сохранятьШирину = true;
+    double ширинаТвипы = 0; // the width last set in twips, kept while the pixels agree
+    void УстановитьРазмер(double ширина, double высота);
 
     void Form_Load();
     void Form_Unload();

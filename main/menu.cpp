@@ -108,7 +108,10 @@ const std::initializer_list<Пункт> подменюСфера = {
     { "Сфера", "С&фера", "Форма6" },
 };
 
-QString текст(const char* utf8) { return QString::fromUtf8(utf8); }
+QString текст(const char* utf8)
+{
+    return QString::fromUtf8(utf8);
+}
 
 QAction* разделитель(QMenu* menu, const char* имя)
 {
@@ -152,21 +155,26 @@ void ПостроитьМеню(Форма1* форма)
 {
     QMenu* файл = форма->меню->addMenu(QStringLiteral("&Файл"));
     файл->setObjectName(QStringLiteral("Правка"));
-    auto команда = [&](const char* имя, const char* подпись, const QKeySequence& ярлык, void (Форма1::*handler)()) {
-        QAction* action = файл->addAction(текст(подпись));
-        action->setObjectName(текст(имя));
-        action->setShortcut(ярлык);
-        action->setShortcutContext(Qt::WindowShortcut);
-        QObject::connect(action, &QAction::triggered, форма, handler);
-        return action;
-    };
+    auto команда
+        = [&](const char* имя, const char* подпись, const QKeySequence& ярлык, void (Форма1::*handler)()) {
+              QAction* action = файл->addAction(текст(подпись));
+              action->setObjectName(текст(имя));
+              action->setShortcut(ярлык);
+              action->setShortcutContext(Qt::WindowShortcut);
+              QObject::connect(action, &QAction::triggered, форма, handler);
+              return action;
+          };
     форма->Поверх = команда("Поверх", "Поверх всех окон/включить", {}, &Форма1::Поверх_Click);
     разделитель(файл, "йцу");
-    форма->Copy_Y = команда("Copy_Y", "&Копировать \"Y\"", QKeySequence(Qt::CTRL | Qt::Key_C), &Форма1::Copy_Y_Click);
-    форма->Paste_X = команда("Paste_X", "&Вставить в \"Х\"", QKeySequence(Qt::CTRL | Qt::Key_V), &Форма1::Paste_X_Click);
+    форма->Copy_Y
+        = команда("Copy_Y", "&Копировать \"Y\"", QKeySequence(Qt::CTRL | Qt::Key_C), &Форма1::Copy_Y_Click);
+    форма->Paste_X
+        = команда("Paste_X", "&Вставить в \"Х\"", QKeySequence(Qt::CTRL | Qt::Key_V), &Форма1::Paste_X_Click);
     разделитель(файл, "Строка1");
-    форма->minim = команда("minim", "&Минимизировать", QKeySequence(Qt::CTRL | Qt::Key_M), &Форма1::minim_Click);
-    форма->norm = команда("norm", "&Нормальный размер", QKeySequence(Qt::CTRL | Qt::Key_N), &Форма1::norm_Click);
+    форма->minim
+        = команда("minim", "&Минимизировать", QKeySequence(Qt::CTRL | Qt::Key_M), &Форма1::minim_Click);
+    форма->norm
+        = команда("norm", "&Нормальный размер", QKeySequence(Qt::CTRL | Qt::Key_N), &Форма1::norm_Click);
     разделитель(файл, "черта");
     форма->Выход = команда("Выход", "&Выход", {}, &Форма1::Выход_Click);
 

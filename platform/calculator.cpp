@@ -3,16 +3,22 @@
 namespace platform {
 
 namespace {
-Калькулятор*& instance()
-{
-    static Калькулятор* calculator = nullptr;
-    return calculator;
-}
+    Калькулятор*& instance()
+    {
+        static Калькулятор* calculator = nullptr;
+        return calculator;
+    }
 } // namespace
 
-void УстановитьКалькулятор(Калькулятор* калькулятор) { instance() = калькулятор; }
+void УстановитьКалькулятор(Калькулятор* калькулятор)
+{
+    instance() = калькулятор;
+}
 
-Калькулятор* ОсновнойКалькулятор() { return instance(); }
+Калькулятор* ОсновнойКалькулятор()
+{
+    return instance();
+}
 
 void ПередатьВКалькулятор(const QString& текст)
 {

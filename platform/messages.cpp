@@ -6,26 +6,34 @@
 namespace platform {
 
 namespace {
-ПерехватСообщений& перехват()
-{
-    static ПерехватСообщений hook;
-    return hook;
-}
-
-QMessageBox::Icon qtIcon(Значок значок)
-{
-    switch (значок) {
-    case Значок::Информация: return QMessageBox::Information;
-    case Значок::Восклицание: return QMessageBox::Warning;
-    case Значок::Критический: return QMessageBox::Critical;
-    case Значок::Вопрос: return QMessageBox::Question;
-    case Значок::Нет: break;
+    ПерехватСообщений& перехват()
+    {
+        static ПерехватСообщений hook;
+        return hook;
     }
-    return QMessageBox::NoIcon;
-}
+
+    QMessageBox::Icon qtIcon(Значок значок)
+    {
+        switch (значок) {
+        case Значок::Информация:
+            return QMessageBox::Information;
+        case Значок::Восклицание:
+            return QMessageBox::Warning;
+        case Значок::Критический:
+            return QMessageBox::Critical;
+        case Значок::Вопрос:
+            return QMessageBox::Question;
+        case Значок::Нет:
+            break;
+        }
+        return QMessageBox::NoIcon;
+    }
 } // namespace
 
-void УстановитьПерехват(ПерехватСообщений hook) { перехват() = std::move(hook); }
+void УстановитьПерехват(ПерехватСообщений hook)
+{
+    перехват() = std::move(hook);
+}
 
 void ПоказатьСообщение(const QString& текст, const QString& заголовок, Значок значок)
 {
@@ -37,6 +45,9 @@ void ПоказатьСообщение(const QString& текст, const QString
     box.exec();
 }
 
-void СообщениеОбОшибке(const QString& текст) { ПоказатьСообщение(текст, ЗаголовокОшибки, Значок::Информация); }
+void СообщениеОбОшибке(const QString& текст)
+{
+    ПоказатьСообщение(текст, ЗаголовокОшибки, Значок::Информация);
+}
 
 } // namespace platform

@@ -43,7 +43,10 @@ QString T(double x)
     return text;
 }
 
-double Fix(double x) { return std::trunc(x); }
+double Fix(double x)
+{
+    return std::trunc(x);
+}
 
 double Округлить(double x, int n)
 {

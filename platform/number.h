@@ -23,7 +23,10 @@ double N(const QString& text); // throws НеЧисло
 // for an infinite or undefined value, which is never written into a field.
 QString T(double x);
 
-inline bool Finite(double x) { return x == x && x - x == 0.0; }
+inline bool Finite(double x)
+{
+    return x == x && x - x == 0.0;
+}
 
 // Truncation toward zero.
 double Fix(double x);

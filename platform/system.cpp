@@ -15,7 +15,10 @@
 
 namespace platform {
 
-QString ТекстБуфера() { return QApplication::clipboard()->text(); }
+QString ТекстБуфера()
+{
+    return QApplication::clipboard()->text();
+}
 
 void ПоместитьВБуфер(const QString& текст)
 {
@@ -24,29 +27,32 @@ void ПоместитьВБуфер(const QString& текст)
 }
 
 namespace {
-QString& lockPath()
-{
-    static QString path;
-    return path;
-}
-QString& folderOverride()
-{
-    static QString path;
-    return path;
-}
-int& beeps()
-{
-    static int count = 0;
-    return count;
-}
-std::function<void()>& endHook()
-{
-    static std::function<void()> hook;
-    return hook;
-}
+    QString& lockPath()
+    {
+        static QString path;
+        return path;
+    }
+    QString& folderOverride()
+    {
+        static QString path;
+        return path;
+    }
+    int& beeps()
+    {
+        static int count = 0;
+        return count;
+    }
+    std::function<void()>& endHook()
+    {
+        static std::function<void()> hook;
+        return hook;
+    }
 } // namespace
 
-void УстановитьФайлБлокировки(const QString& путь) { lockPath() = путь; }
+void УстановитьФайлБлокировки(const QString& путь)
+{
+    lockPath() = путь;
+}
 
 bool ДругаяКопияЗапущена()
 {
@@ -74,7 +80,10 @@ QString ПапкаПрограммы()
     return QCoreApplication::applicationDirPath();
 }
 
-void УстановитьПапкуПрограммы(const QString& путь) { folderOverride() = путь; }
+void УстановитьПапкуПрограммы(const QString& путь)
+{
+    folderOverride() = путь;
+}
 
 QString ПапкаДанных()
 {
@@ -94,19 +103,28 @@ void Гудок()
     QApplication::beep();
 }
 
-int ЧислоГудков() { return beeps(); }
+int ЧислоГудков()
+{
+    return beeps();
+}
 
-void УстановитьЗавершение(std::function<void()> вместо) { endHook() = std::move(вместо); }
+void УстановитьЗавершение(std::function<void()> вместо)
+{
+    endHook() = std::move(вместо);
+}
 
 namespace {
-std::vector<std::function<void()>>& cleanups()
-{
-    static std::vector<std::function<void()>> actions;
-    return actions;
-}
+    std::vector<std::function<void()>>& cleanups()
+    {
+        static std::vector<std::function<void()>> actions;
+        return actions;
+    }
 } // namespace
 
-void ПередЗавершением(std::function<void()> действие) { cleanups().push_back(std::move(действие)); }
+void ПередЗавершением(std::function<void()> действие)
+{
+    cleanups().push_back(std::move(действие));
+}
 
 void ЗавершитьПроцесс()
 {

@@ -1,7 +1,7 @@
 #include "platform/windows.h"
 
+#include <QApplication>
 #include <QEvent>
-#include <QGuiApplication>
 #include <QHash>
 
 namespace platform {
@@ -17,29 +17,35 @@ void РазмерТвипы(QWidget* window, double width, double height)
 }
 
 namespace {
-const char* const closedProperty = "korvein_closed";
+    const char* const closedProperty = "korvein_closed";
 
-class CloseWatcher : public QObject {
-public:
-    using QObject::QObject;
-    bool eventFilter(QObject* watched, QEvent* event) override
+    class CloseWatcher : public QObject {
+    public:
+        using QObject::QObject;
+        bool eventFilter(QObject* watched, QEvent* event) override
+        {
+            if (event->type() == QEvent::Close)
+                watched->setProperty(closedProperty, true);
+            return false;
+        }
+    };
+
+    QHash<QString, Открыватель>& registry()
     {
-        if (event->type() == QEvent::Close)
-            watched->setProperty(closedProperty, true);
-        return false;
+        static QHash<QString, Открыватель> openers;
+        return openers;
     }
-};
-
-QHash<QString, Открыватель>& registry()
-{
-    static QHash<QString, Открыватель> openers;
-    return openers;
-}
 } // namespace
 
-void СледитьЗаЗакрытием(QWidget* window) { window->installEventFilter(new CloseWatcher(window)); }
+void СледитьЗаЗакрытием(QWidget* window)
+{
+    window->installEventFilter(new CloseWatcher(window));
+}
 
-bool Закрыто(QWidget* window) { return window->property(closedProperty).toBool(); }
+bool Закрыто(QWidget* window)
+{
+    return window->property(closedProperty).toBool();
+}
 
 void ПоднятьОкно(QWidget* window)
 {
@@ -49,9 +55,15 @@ void ПоднятьОкно(QWidget* window)
     window->activateWindow();
 }
 
-void ЗарегистрироватьОкно(const QString& имя, Открыватель открыватель) { registry().insert(имя, std::move(открыватель)); }
+void ЗарегистрироватьОкно(const QString& имя, Открыватель открыватель)
+{
+    registry().insert(имя, std::move(открыватель));
+}
 
-bool ОкноЕсть(const QString& имя) { return registry().contains(имя); }
+bool ОкноЕсть(const QString& имя)
+{
+    return registry().contains(имя);
+}
 
 QWidget* ОткрытьОкно(const QString& имя)
 {
@@ -63,10 +75,12 @@ void УстановитьЗаменыШрифтов()
 {
     QFont::insertSubstitutions(QStringLiteral("MS Sans Serif"),
         { QStringLiteral("Liberation Sans"), QStringLiteral("DejaVu Sans") });
-    QFont::insertSubstitutions(QStringLiteral("Arial"),
-        { QStringLiteral("Liberation Sans"), QStringLiteral("DejaVu Sans") });
+    QFont::insertSubstitutions(
+        QStringLiteral("Arial"), { QStringLiteral("Liberation Sans"), QStringLiteral("DejaVu Sans") });
     QFont::insertSubstitutions(QStringLiteral("Times New Roman"),
         { QStringLiteral("Liberation Serif"), QStringLiteral("DejaVu Serif") });
+    // The windows were laid out for the classic 8-point dialog font.
+    QApplication::setFont(Шрифт(QStringLiteral("MS Sans Serif"), 8.25));
 }
 
 QFont Шрифт(const QString& семейство, double пункты, bool жирный, bool подчёркнутый)

@@ -12,7 +12,10 @@
 
 namespace platform {
 
-constexpr int Пикселей(double твипы) { return int(твипы / 15.0 + (твипы < 0 ? -0.5 : 0.5)); }
+constexpr int Пикселей(double твипы)
+{
+    return int(твипы / 15.0 + (твипы < 0 ? -0.5 : 0.5));
+}
 
 // Left, top, width and height in twips, relative to the parent.
 void Твипы(QWidget* widget, double left, double top, double width, double height);
@@ -70,8 +73,8 @@ template <class W> void ЗарегистрироватьОкно(const QString& 
     ЗарегистрироватьОкно(имя, [] { return static_cast<QWidget*>(Показать<W>()); });
 }
 
-// Font families of the original look ("MS Sans Serif", "Arial", "Times New Roman") mapped to
-// installed ones; sizes stay in points.
+// Font families of the classic look ("MS Sans Serif", "Arial", "Times New Roman") mapped to
+// installed ones, sizes in points; the application's default font becomes MS Sans Serif 8.25.
 void УстановитьЗаменыШрифтов();
 QFont Шрифт(const QString& семейство, double пункты, bool жирный = false, bool подчёркнутый = false);
 

@@ -2,4 +2,7 @@
 
 #include "platform/behaviours.h"
 
-void ПоверхВсех(QWidget* окно, bool поверх) { platform::ДержатьПоверх(окно, поверх); }
+void ПоверхВсех(QWidget* окно, bool поверх)
+{
+    platform::ДержатьПоверх(окно, поверх);
+}

@@ -182,7 +182,8 @@ private slots:
     void keyHandlerDropsRefusedCharacters()
     {
         QLineEdit field;
-        ПриНажатииКлавиши(&field, [](int code) { return (code >= '0' && code <= '9') || code == 8 ? code : 0; });
+        ПриНажатииКлавиши(
+            &field, [](int code) { return (code >= '0' && code <= '9') || code == 8 ? code : 0; });
         testing::type(&field, QStringLiteral("1a2-3"));
         QCOMPARE(field.text(), QStringLiteral("123"));
         testing::key(&field, Qt::Key_Backspace, QStringLiteral("\b"));

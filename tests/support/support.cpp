@@ -14,16 +14,16 @@
 namespace testing {
 
 namespace {
-QTemporaryDir& folder()
-{
-    static QTemporaryDir dir;
-    return dir;
-}
-QList<Boxes*>& recorders()
-{
-    static QList<Boxes*> list;
-    return list;
-}
+    QTemporaryDir& folder()
+    {
+        static QTemporaryDir dir;
+        return dir;
+    }
+    QList<Boxes*>& recorders()
+    {
+        static QList<Boxes*> list;
+        return list;
+    }
 } // namespace
 
 void prepare()
@@ -31,7 +31,7 @@ void prepare()
     platform::УстановитьЗаменыШрифтов();
     platform::УстановитьПапкуПрограммы(folder().path());
     platform::УстановитьФайлБлокировки(folder().path() + QStringLiteral("/korvein.lock"));
-    platform::УстановитьЗавершение([] { });
+    platform::УстановитьЗавершение([] {});
     main_window::install();
     // Boxes outside any recorder are still never shown: a test must not block.
     platform::УстановитьПерехват([](const platform::Сообщение& box) {
@@ -42,10 +42,19 @@ void prepare()
     });
 }
 
-QString programFolder() { return folder().path(); }
+QString programFolder()
+{
+    return folder().path();
+}
 
-Boxes::Boxes() { recorders().append(this); }
-Boxes::~Boxes() { recorders().removeAll(this); }
+Boxes::Boxes()
+{
+    recorders().append(this);
+}
+Boxes::~Boxes()
+{
+    recorders().removeAll(this);
+}
 
 void close(QWidget* window)
 {
@@ -122,9 +131,15 @@ void click(QWidget* widget)
     QTest::mouseClick(mouseTarget(widget), Qt::LeftButton);
 }
 
-void doubleClick(QWidget* widget) { QTest::mouseDClick(mouseTarget(widget), Qt::LeftButton); }
+void doubleClick(QWidget* widget)
+{
+    QTest::mouseDClick(mouseTarget(widget), Qt::LeftButton);
+}
 
-QString text(const QWidget* field) { return platform::ТекстПоля(field); }
+QString text(const QWidget* field)
+{
+    return platform::ТекстПоля(field);
+}
 
 void shoot(QWidget* window, const QString& name)
 {

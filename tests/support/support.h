@@ -32,7 +32,10 @@ public:
     void clear() { all.clear(); }
 };
 
-template <class W> W* open() { return platform::Показать<W>(); }
+template <class W> W* open()
+{
+    return platform::Показать<W>();
+}
 
 // Closes the window and lets its deferred delete run.
 void close(QWidget* window);
@@ -50,7 +53,8 @@ template <class T> T* child(QObject* parent, const QString& name)
 // Types the text key by key as a person would (each key carries its character, Cyrillic too).
 void type(QWidget* field, const QString& text);
 // One key with its character, e.g. key(w, Qt::Key_Backspace, "\b").
-void key(QWidget* target, Qt::Key key, const QString& text = {}, Qt::KeyboardModifiers modifiers = Qt::NoModifier);
+void key(
+    QWidget* target, Qt::Key key, const QString& text = {}, Qt::KeyboardModifiers modifiers = Qt::NoModifier);
 void click(QWidget* widget);
 void doubleClick(QWidget* widget);
 // Replaces the field's text through the keyboard: select all, then type.
