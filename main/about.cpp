@@ -5,30 +5,7 @@
 #include "platform/system.h"
 #include "platform/windows.h"
 
-#include <QEvent>
-#include <QMouseEvent>
-
 using platform::Твипы;
-
-namespace {
-class ClickFilter : public QObject {
-public:
-    ClickFilter(QObject* parent, std::function<void()> action)
-        : QObject(parent)
-        , action(std::move(action))
-    {
-    }
-    bool eventFilter(QObject*, QEvent* event) override
-    {
-        if (event->type() == QEvent::MouseButtonRelease)
-            action();
-        return false;
-    }
-
-private:
-    std::function<void()> action;
-};
-} // namespace
 
 Форма2::Форма2()
 {
@@ -93,7 +70,7 @@ private:
     Рисунок2->setStyleSheet(QStringLiteral("QLabel{background:rgb(255,224,192);}"));
     Рисунок2->setCursor(Qt::PointingHandCursor);
     Твипы(Рисунок2, 2520, 960, 495, 495);
-    Рисунок2->installEventFilter(new ClickFilter(Рисунок2, [this] { Рисунок2_Click(); }));
+    platform::ПриСобытии(Рисунок2, QEvent::MouseButtonRelease, [this] { Рисунок2_Click(); });
 
     Часы1 = new QTimer(this);
     Часы1->setObjectName(QStringLiteral("Часы1"));

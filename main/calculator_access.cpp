@@ -21,30 +21,30 @@ namespace main_window {
 
 namespace {
 
-    class ДоступККалькулятору final : public platform::Калькулятор {
-    public:
-        void ПринятьВРегистрX(const QString& текст) override
-        {
-            Форма1* форма = platform::Показать<Форма1>();
-            форма->Поле1->setText(текст);
-        }
-        bool Радианы() const override
-        {
-            const Форма1* форма = platform::Экземпляр<Форма1>();
-            return форма && форма->градусы->isChecked();
-        }
-        QString РегистрY() const override
-        {
-            const Форма1* форма = platform::Экземпляр<Форма1>();
-            return форма ? форма->Поле2->text() : QStringLiteral("0");
-        }
-        void ПоказатьГМС(const QString& текст) override
-        {
-            Форма1* форма = platform::Показать<Форма1>();
-            форма->ГМС->setText(текст);
-            форма->ГМС->show();
-        }
-    };
+class ДоступККалькулятору final : public platform::Калькулятор {
+public:
+    void ПринятьВРегистрX(const QString& текст) override
+    {
+        Форма1* форма = platform::Показать<Форма1>();
+        форма->Поле1->setText(текст);
+    }
+    bool Радианы() const override
+    {
+        const Форма1* форма = platform::Экземпляр<Форма1>();
+        return форма && форма->градусы->isChecked();
+    }
+    QString РегистрY() const override
+    {
+        const Форма1* форма = platform::Экземпляр<Форма1>();
+        return форма ? форма->Поле2->text() : QStringLiteral("0");
+    }
+    void ПоказатьГМС(const QString& текст) override
+    {
+        Форма1* форма = platform::Показать<Форма1>();
+        форма->ГМС->setText(текст);
+        форма->ГМС->show();
+    }
+};
 
 } // namespace
 

@@ -17,115 +17,117 @@ namespace platform {
 
 namespace {
 
-    class KeyPressFilter : public QObject {
-    public:
-        KeyPressFilter(QObject* parent, ОбработчикКлавиши handler)
-            : QObject(parent)
-            , handler(std::move(handler))
-        {
-        }
-        bool eventFilter(QObject*, QEvent* event) override
-        {
-            if (event->type() != QEvent::KeyPress)
-                return false;
-            auto* key = static_cast<QKeyEvent*>(event);
-            if (key->modifiers() & (Qt::ControlModifier | Qt::AltModifier | Qt::MetaModifier))
-                return false;
-            int code;
-            if (key->key() == Qt::Key_Backspace)
-                code = 8;
-            else if (key->text().size() == 1)
-                code = key->text().at(0).unicode();
-            else
-                return false; // navigation keys and the like are no typed characters
-            return handler(code) == 0;
-        }
-
-    private:
-        ОбработчикКлавиши handler;
-    };
-
-    class DoubleClickFilter : public QObject {
-    public:
-        DoubleClickFilter(QObject* parent, std::function<void()> action)
-            : QObject(parent)
-            , action(std::move(action))
-        {
-        }
-        bool eventFilter(QObject*, QEvent* event) override
-        {
-            if (event->type() == QEvent::MouseButtonDblClick)
-                action();
-            return false;
-        }
-
-    private:
-        std::function<void()> action;
-    };
-
-    class TileFilter : public QObject {
-    public:
-        TileFilter(QWidget* window, const QPixmap& texture)
-            : QObject(window)
-            , texture(texture)
-        {
-        }
-        bool eventFilter(QObject* watched, QEvent* event) override
-        {
-            if (event->type() != QEvent::Paint || texture.isNull())
-                return false;
-            auto* window = static_cast<QWidget*>(watched);
-            QPainter painter(window);
-            const int w = texture.width(), h = texture.height();
-            for (int y = 0; y < window->height(); y += h)
-                for (int x = 0; x < window->width(); x += w)
-                    painter.drawPixmap(x, y, texture);
-            return false;
-        }
-
-    private:
-        QPixmap texture;
-    };
-
-    class DragFilter : public QObject {
-    public:
-        DragFilter(QObject* parent, std::function<void(int, double, double)> move)
-            : QObject(parent)
-            , move(std::move(move))
-        {
-        }
-        bool eventFilter(QObject*, QEvent* event) override
-        {
-            if (event->type() == QEvent::MouseMove || event->type() == QEvent::MouseButtonRelease) {
-                auto* mouse = static_cast<QMouseEvent*>(event);
-                int mask = 0;
-                if (mouse->buttons() & Qt::LeftButton)
-                    mask |= 1;
-                if (mouse->buttons() & Qt::RightButton)
-                    mask |= 2;
-                if (mouse->buttons() & Qt::MiddleButton)
-                    mask |= 4;
-                move(mask, mouse->position().x(), mouse->position().y());
-            }
-            return false;
-        }
-
-    private:
-        std::function<void(int, double, double)> move;
-    };
-
-    QObject* eventTarget(QWidget* field)
+class KeyPressFilter : public QObject {
+public:
+    KeyPressFilter(QObject* parent, ОбработчикКлавиши handler)
+        : QObject(parent)
+        , handler(std::move(handler))
     {
-        if (auto* combo = qobject_cast<QComboBox*>(field); combo && combo->lineEdit())
-            return combo->lineEdit();
-        if (auto* view = qobject_cast<QAbstractItemView*>(field))
-            return view->viewport();
-        if (auto* edit = qobject_cast<QPlainTextEdit*>(field))
-            return edit->viewport();
-        if (auto* edit = qobject_cast<QTextEdit*>(field))
-            return edit->viewport();
-        return field;
     }
+    bool eventFilter(QObject*, QEvent* event) override
+    {
+        if (event->type() != QEvent::KeyPress)
+            return false;
+        auto* key = static_cast<QKeyEvent*>(event);
+        if (key->modifiers() & (Qt::ControlModifier | Qt::AltModifier | Qt::MetaModifier))
+            return false;
+        int code;
+        if (key->key() == Qt::Key_Backspace)
+            code = 8;
+        else if (key->text().size() == 1)
+            code = key->text().at(0).unicode();
+        else
+            return false; // navigation keys and the like are no typed characters
+        return handler(code) == 0;
+    }
+
+private:
+    ОбработчикКлавиши handler;
+};
+
+class EventHook : public QObject {
+public:
+    EventHook(QObject* parent, QEvent::Type type, std::function<void()> action)
+        : QObject(parent)
+        , type(type)
+        , action(std::move(action))
+    {
+    }
+    bool eventFilter(QObject*, QEvent* event) override
+    {
+        if (event->type() == type)
+            action();
+        return false;
+    }
+
+private:
+    QEvent::Type type;
+    std::function<void()> action;
+};
+
+class TileFilter : public QObject {
+public:
+    TileFilter(QWidget* window, const QPixmap& texture)
+        : QObject(window)
+        , texture(texture)
+    {
+    }
+    bool eventFilter(QObject* watched, QEvent* event) override
+    {
+        if (event->type() != QEvent::Paint || texture.isNull())
+            return false;
+        auto* window = static_cast<QWidget*>(watched);
+        QPainter painter(window);
+        const int w = texture.width(), h = texture.height();
+        for (int y = 0; y < window->height(); y += h)
+            for (int x = 0; x < window->width(); x += w)
+                painter.drawPixmap(x, y, texture);
+        return false;
+    }
+
+private:
+    QPixmap texture;
+};
+
+class DragFilter : public QObject {
+public:
+    DragFilter(QObject* parent, std::function<void(int, double, double)> move)
+        : QObject(parent)
+        , move(std::move(move))
+    {
+    }
+    bool eventFilter(QObject*, QEvent* event) override
+    {
+        if (event->type() == QEvent::MouseMove || event->type() == QEvent::MouseButtonRelease) {
+            auto* mouse = static_cast<QMouseEvent*>(event);
+            int mask = 0;
+            if (mouse->buttons() & Qt::LeftButton)
+                mask |= 1;
+            if (mouse->buttons() & Qt::RightButton)
+                mask |= 2;
+            if (mouse->buttons() & Qt::MiddleButton)
+                mask |= 4;
+            move(mask, mouse->position().x(), mouse->position().y());
+        }
+        return false;
+    }
+
+private:
+    std::function<void(int, double, double)> move;
+};
+
+QObject* eventTarget(QWidget* field)
+{
+    if (auto* combo = qobject_cast<QComboBox*>(field); combo && combo->lineEdit())
+        return combo->lineEdit();
+    if (auto* view = qobject_cast<QAbstractItemView*>(field))
+        return view->viewport();
+    if (auto* edit = qobject_cast<QPlainTextEdit*>(field))
+        return edit->viewport();
+    if (auto* edit = qobject_cast<QTextEdit*>(field))
+        return edit->viewport();
+    return field;
+}
 
 } // namespace
 
@@ -153,6 +155,11 @@ QString ТекстПоля(const QWidget* field)
     return {};
 }
 
+void ПриСобытии(QWidget* widget, QEvent::Type type, std::function<void()> action)
+{
+    eventTarget(widget)->installEventFilter(new EventHook(widget, type, std::move(action)));
+}
+
 void ПередачаВКалькулятор(QWidget* field)
 {
     ПередачаВКалькулятор(field, [field]() -> std::optional<QString> { return ТекстПоля(field); });
@@ -164,7 +171,7 @@ void ПередачаВКалькулятор(QWidget* field, std::function<std:
         if (auto text = значение())
             ПередатьВКалькулятор(*text);
     };
-    eventTarget(field)->installEventFilter(new DoubleClickFilter(field, std::move(send)));
+    ПриСобытии(field, QEvent::MouseButtonDblClick, std::move(send));
 }
 
 void ФонПлиткой(QWidget* window, const QPixmap& текстура)

@@ -3,6 +3,7 @@
 // window drag. Windows call these from their constructors.
 #pragma once
 
+#include <QEvent>
 #include <QPixmap>
 #include <QString>
 #include <QWidget>
@@ -16,6 +17,10 @@ namespace platform {
 // Shortcuts with Ctrl or Alt are not typed characters and pass untouched.
 using ОбработчикКлавиши = std::function<int(int код)>;
 void ПриНажатииКлавиши(QWidget* field, ОбработчикКлавиши обработчик);
+
+// Runs the action whenever the widget gets an event of that type (a label's click, a
+// picture's mouse press); the event goes on to the widget as usual.
+void ПриСобытии(QWidget* widget, QEvent::Type type, std::function<void()> action);
 
 // A double-click on the field shows the main window and writes the field's whole text into
 // register X. The second form sends what `значение` returns, or nothing for nullopt.

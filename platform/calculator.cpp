@@ -3,11 +3,11 @@
 namespace platform {
 
 namespace {
-    Калькулятор*& instance()
-    {
-        static Калькулятор* calculator = nullptr;
-        return calculator;
-    }
+Калькулятор*& instance()
+{
+    static Калькулятор* calculator = nullptr;
+    return calculator;
+}
 } // namespace
 
 void УстановитьКалькулятор(Калькулятор* калькулятор)

@@ -6,28 +6,28 @@
 namespace platform {
 
 namespace {
-    ПерехватСообщений& перехват()
-    {
-        static ПерехватСообщений hook;
-        return hook;
-    }
+ПерехватСообщений& перехват()
+{
+    static ПерехватСообщений hook;
+    return hook;
+}
 
-    QMessageBox::Icon qtIcon(Значок значок)
-    {
-        switch (значок) {
-        case Значок::Информация:
-            return QMessageBox::Information;
-        case Значок::Восклицание:
-            return QMessageBox::Warning;
-        case Значок::Критический:
-            return QMessageBox::Critical;
-        case Значок::Вопрос:
-            return QMessageBox::Question;
-        case Значок::Нет:
-            break;
-        }
-        return QMessageBox::NoIcon;
+QMessageBox::Icon qtIcon(Значок значок)
+{
+    switch (значок) {
+    case Значок::Информация:
+        return QMessageBox::Information;
+    case Значок::Восклицание:
+        return QMessageBox::Warning;
+    case Значок::Критический:
+        return QMessageBox::Critical;
+    case Значок::Вопрос:
+        return QMessageBox::Question;
+    case Значок::Нет:
+        break;
     }
+    return QMessageBox::NoIcon;
+}
 } // namespace
 
 void УстановитьПерехват(ПерехватСообщений hook)

@@ -27,26 +27,26 @@ void ПоместитьВБуфер(const QString& текст)
 }
 
 namespace {
-    QString& lockPath()
-    {
-        static QString path;
-        return path;
-    }
-    QString& folderOverride()
-    {
-        static QString path;
-        return path;
-    }
-    int& beeps()
-    {
-        static int count = 0;
-        return count;
-    }
-    std::function<void()>& endHook()
-    {
-        static std::function<void()> hook;
-        return hook;
-    }
+QString& lockPath()
+{
+    static QString path;
+    return path;
+}
+QString& folderOverride()
+{
+    static QString path;
+    return path;
+}
+int& beeps()
+{
+    static int count = 0;
+    return count;
+}
+std::function<void()>& endHook()
+{
+    static std::function<void()> hook;
+    return hook;
+}
 } // namespace
 
 void УстановитьФайлБлокировки(const QString& путь)
@@ -114,11 +114,11 @@ void УстановитьЗавершение(std::function<void()> вместо
 }
 
 namespace {
-    std::vector<std::function<void()>>& cleanups()
-    {
-        static std::vector<std::function<void()>> actions;
-        return actions;
-    }
+std::vector<std::function<void()>>& cleanups()
+{
+    static std::vector<std::function<void()>> actions;
+    return actions;
+}
 } // namespace
 
 void ПередЗавершением(std::function<void()> действие)

@@ -17,24 +17,24 @@ void РазмерТвипы(QWidget* window, double width, double height)
 }
 
 namespace {
-    const char* const closedProperty = "korvein_closed";
+const char* const closedProperty = "korvein_closed";
 
-    class CloseWatcher : public QObject {
-    public:
-        using QObject::QObject;
-        bool eventFilter(QObject* watched, QEvent* event) override
-        {
-            if (event->type() == QEvent::Close)
-                watched->setProperty(closedProperty, true);
-            return false;
-        }
-    };
-
-    QHash<QString, Открыватель>& registry()
+class CloseWatcher : public QObject {
+public:
+    using QObject::QObject;
+    bool eventFilter(QObject* watched, QEvent* event) override
     {
-        static QHash<QString, Открыватель> openers;
-        return openers;
+        if (event->type() == QEvent::Close)
+            watched->setProperty(closedProperty, true);
+        return false;
     }
+};
+
+QHash<QString, Открыватель>& registry()
+{
+    static QHash<QString, Открыватель> openers;
+    return openers;
+}
 } // namespace
 
 void СледитьЗаЗакрытием(QWidget* window)

@@ -14,16 +14,16 @@
 namespace testing {
 
 namespace {
-    QTemporaryDir& folder()
-    {
-        static QTemporaryDir dir;
-        return dir;
-    }
-    QList<Boxes*>& recorders()
-    {
-        static QList<Boxes*> list;
-        return list;
-    }
+QTemporaryDir& folder()
+{
+    static QTemporaryDir dir;
+    return dir;
+}
+QList<Boxes*>& recorders()
+{
+    static QList<Boxes*> list;
+    return list;
+}
 } // namespace
 
 void prepare()
