@@ -16,6 +16,7 @@
 #include <QFile>
 #include <QLockFile>
 #include <QMenu>
+#include <QMouseEvent>
 #include <QSet>
 #include <QtEndian>
 #include <QtTest>
@@ -568,6 +569,37 @@ private slots:
             a->trigger();
             QCOMPARE(form->focusWidget(), form->X_Y);
         }
+    }
+
+    void dragMovesTheWindowFromItsBackgroundAndMemoryList()
+    {
+        Форма1* form = testing::open<Форма1>();
+        form->move(100, 100);
+        const auto move = [](QWidget* target, QPoint at, Qt::MouseButtons buttons) {
+            QMouseEvent event(
+                QEvent::MouseMove, at, target->mapToGlobal(at), Qt::NoButton, buttons, Qt::NoModifier);
+            QApplication::sendEvent(target, &event);
+        };
+        const auto release = [](QWidget* target, QPoint at) {
+            QMouseEvent event(QEvent::MouseButtonRelease, at, target->mapToGlobal(at), Qt::LeftButton,
+                Qt::NoButton, Qt::NoModifier);
+            QApplication::sendEvent(target, &event);
+        };
+        QWidget* background = form->findChild<QWidget*>(QStringLiteral("клиент"));
+        QVERIFY(background);
+        move(background, QPoint(10, 10), Qt::LeftButton);
+        move(background, QPoint(20, 15), Qt::LeftButton);
+        QCOMPARE(form->pos(), QPoint(110, 105));
+        release(background, QPoint(20, 15));
+        move(form->Список1->viewport(), QPoint(5, 5), Qt::LeftButton);
+        move(form->Список1->viewport(), QPoint(8, 9), Qt::LeftButton);
+        QCOMPARE(form->pos(), QPoint(113, 109));
+        release(form->Список1->viewport(), QPoint(8, 9));
+        QTest::mousePress(form->К_7, Qt::LeftButton, {}, QPoint(5, 5));
+        move(form->К_7, QPoint(6, 6), Qt::LeftButton);
+        move(form->К_7, QPoint(25, 25), Qt::LeftButton);
+        QCOMPARE(form->pos(), QPoint(113, 109));
+        QTest::mouseRelease(form->К_7, Qt::LeftButton, {}, QPoint(25, 25));
     }
 
     void mainWindowLooksRight()
