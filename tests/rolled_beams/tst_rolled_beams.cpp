@@ -65,6 +65,7 @@ template <class W> W* reopen()
     return testing::open<W>();
 }
 
+// clang-format off
 // Copied from the assortment as published: key, kg/m.
 struct Row {
     const char16_t* key;
@@ -177,37 +178,8 @@ const Row crane[] = {
     { u"КР120", 113.47 },
     { u"КР140", 141.7 },
 };
-const QStringList outsideDiameters = { QStringLiteral("20"), QStringLiteral("21,3"), QStringLiteral("22"),
-    QStringLiteral("25"), QStringLiteral("26,9"), QStringLiteral("28"), QStringLiteral("30"),
-    QStringLiteral("31,8"), QStringLiteral("32"), QStringLiteral("33,7"), QStringLiteral("35"),
-    QStringLiteral("38"), QStringLiteral("40"), QStringLiteral("42"), QStringLiteral("42,4"),
-    QStringLiteral("44,5"), QStringLiteral("45"), QStringLiteral("48,3"), QStringLiteral("50"),
-    QStringLiteral("51"), QStringLiteral("54"), QStringLiteral("57"), QStringLiteral("60"),
-    QStringLiteral("60,3"), QStringLiteral("63,5"), QStringLiteral("68"), QStringLiteral("70"),
-    QStringLiteral("73"), QStringLiteral("76"), QStringLiteral("82,5"), QStringLiteral("83"),
-    QStringLiteral("89"), QStringLiteral("95"), QStringLiteral("102"), QStringLiteral("104"),
-    QStringLiteral("108"), QStringLiteral("114"), QStringLiteral("121"), QStringLiteral("127"),
-    QStringLiteral("133"), QStringLiteral("140"), QStringLiteral("146"), QStringLiteral("152"),
-    QStringLiteral("159"), QStringLiteral("165"), QStringLiteral("168"), QStringLiteral("178"),
-    QStringLiteral("180"), QStringLiteral("194"), QStringLiteral("203"), QStringLiteral("219"),
-    QStringLiteral("245"), QStringLiteral("273"), QStringLiteral("299"), QStringLiteral("324"),
-    QStringLiteral("325"), QStringLiteral("351"), QStringLiteral("356"), QStringLiteral("377"),
-    QStringLiteral("402"), QStringLiteral("406"), QStringLiteral("426"), QStringLiteral("450"),
-    QStringLiteral("457"), QStringLiteral("465"), QStringLiteral("480"), QStringLiteral("500"),
-    QStringLiteral("508"), QStringLiteral("530"), QStringLiteral("550") };
-const QStringList wallLadder = { QStringLiteral("2,5"), QStringLiteral("2,6"), QStringLiteral("2,8"),
-    QStringLiteral("3"), QStringLiteral("3,2"), QStringLiteral("3,5"), QStringLiteral("4"),
-    QStringLiteral("4,5"), QStringLiteral("5"), QStringLiteral("5,5"), QStringLiteral("6"),
-    QStringLiteral("6,5"), QStringLiteral("7"), QStringLiteral("7,5"), QStringLiteral("8"),
-    QStringLiteral("8,5"), QStringLiteral("9"), QStringLiteral("9,5"), QStringLiteral("10"),
-    QStringLiteral("11"), QStringLiteral("12"), QStringLiteral("13"), QStringLiteral("14"),
-    QStringLiteral("15"), QStringLiteral("16"), QStringLiteral("17"), QStringLiteral("18"),
-    QStringLiteral("19"), QStringLiteral("20"), QStringLiteral("22"), QStringLiteral("24"),
-    QStringLiteral("25"), QStringLiteral("26"), QStringLiteral("28"), QStringLiteral("30"),
-    QStringLiteral("32"), QStringLiteral("34"), QStringLiteral("35"), QStringLiteral("36"),
-    QStringLiteral("38"), QStringLiteral("40"), QStringLiteral("42"), QStringLiteral("45"),
-    QStringLiteral("48"), QStringLiteral("50"), QStringLiteral("56"), QStringLiteral("60"),
-    QStringLiteral("63"), QStringLiteral("65"), QStringLiteral("70"), QStringLiteral("75") };
+const QStringList outsideDiameters = {QStringLiteral("20"), QStringLiteral("21,3"), QStringLiteral("22"), QStringLiteral("25"), QStringLiteral("26,9"), QStringLiteral("28"), QStringLiteral("30"), QStringLiteral("31,8"), QStringLiteral("32"), QStringLiteral("33,7"), QStringLiteral("35"), QStringLiteral("38"), QStringLiteral("40"), QStringLiteral("42"), QStringLiteral("42,4"), QStringLiteral("44,5"), QStringLiteral("45"), QStringLiteral("48,3"), QStringLiteral("50"), QStringLiteral("51"), QStringLiteral("54"), QStringLiteral("57"), QStringLiteral("60"), QStringLiteral("60,3"), QStringLiteral("63,5"), QStringLiteral("68"), QStringLiteral("70"), QStringLiteral("73"), QStringLiteral("76"), QStringLiteral("82,5"), QStringLiteral("83"), QStringLiteral("89"), QStringLiteral("95"), QStringLiteral("102"), QStringLiteral("104"), QStringLiteral("108"), QStringLiteral("114"), QStringLiteral("121"), QStringLiteral("127"), QStringLiteral("133"), QStringLiteral("140"), QStringLiteral("146"), QStringLiteral("152"), QStringLiteral("159"), QStringLiteral("165"), QStringLiteral("168"), QStringLiteral("178"), QStringLiteral("180"), QStringLiteral("194"), QStringLiteral("203"), QStringLiteral("219"), QStringLiteral("245"), QStringLiteral("273"), QStringLiteral("299"), QStringLiteral("324"), QStringLiteral("325"), QStringLiteral("351"), QStringLiteral("356"), QStringLiteral("377"), QStringLiteral("402"), QStringLiteral("406"), QStringLiteral("426"), QStringLiteral("450"), QStringLiteral("457"), QStringLiteral("465"), QStringLiteral("480"), QStringLiteral("500"), QStringLiteral("508"), QStringLiteral("530"), QStringLiteral("550")};
+const QStringList wallLadder = {QStringLiteral("2,5"), QStringLiteral("2,6"), QStringLiteral("2,8"), QStringLiteral("3"), QStringLiteral("3,2"), QStringLiteral("3,5"), QStringLiteral("4"), QStringLiteral("4,5"), QStringLiteral("5"), QStringLiteral("5,5"), QStringLiteral("6"), QStringLiteral("6,5"), QStringLiteral("7"), QStringLiteral("7,5"), QStringLiteral("8"), QStringLiteral("8,5"), QStringLiteral("9"), QStringLiteral("9,5"), QStringLiteral("10"), QStringLiteral("11"), QStringLiteral("12"), QStringLiteral("13"), QStringLiteral("14"), QStringLiteral("15"), QStringLiteral("16"), QStringLiteral("17"), QStringLiteral("18"), QStringLiteral("19"), QStringLiteral("20"), QStringLiteral("22"), QStringLiteral("24"), QStringLiteral("25"), QStringLiteral("26"), QStringLiteral("28"), QStringLiteral("30"), QStringLiteral("32"), QStringLiteral("34"), QStringLiteral("35"), QStringLiteral("36"), QStringLiteral("38"), QStringLiteral("40"), QStringLiteral("42"), QStringLiteral("45"), QStringLiteral("48"), QStringLiteral("50"), QStringLiteral("56"), QStringLiteral("60"), QStringLiteral("63"), QStringLiteral("65"), QStringLiteral("70"), QStringLiteral("75")};
 QStringList range(const QString& from, const QString& to)
 {
     const auto first = outsideDiameters.indexOf(from), last = outsideDiameters.indexOf(to);
@@ -236,11 +208,9 @@ const SeamlessRow seamless[] = {
     { { QStringLiteral("108"), QStringLiteral("114"), QStringLiteral("121") }, "4", "26", 27 },
     { { QStringLiteral("127") }, "4", "30", 29 },
     { { QStringLiteral("133") }, "4", "32", 30 },
-    { { QStringLiteral("140"), QStringLiteral("146"), QStringLiteral("152"), QStringLiteral("159") }, "4,5",
-        "36", 32 },
+    { { QStringLiteral("140"), QStringLiteral("146"), QStringLiteral("152"), QStringLiteral("159") }, "4,5", "36", 32 },
     { { QStringLiteral("165") }, "5", "36", 31 },
-    { { QStringLiteral("168"), QStringLiteral("178"), QStringLiteral("180"), QStringLiteral("194") }, "5",
-        "45", 35 },
+    { { QStringLiteral("168"), QStringLiteral("178"), QStringLiteral("180"), QStringLiteral("194") }, "5", "45", 35 },
     { { QStringLiteral("203"), QStringLiteral("219") }, "6", "50", 35 },
     { { QStringLiteral("245"), QStringLiteral("273") }, "6,5", "50", 34 },
     { { QStringLiteral("299"), QStringLiteral("324"), QStringLiteral("325") }, "7,5", "75", 38 },
@@ -256,10 +226,8 @@ const WaterGasRow waterGas[] = {
     { u"6(10,2)", "10,2", { QStringLiteral("1,8"), QStringLiteral("2"), QStringLiteral("2,5") } },
     { u"8(13,5)", "13,5", { QStringLiteral("2"), QStringLiteral("2,2"), QStringLiteral("2,8") } },
     { u"10(17,0)", "17", { QStringLiteral("2"), QStringLiteral("2,2"), QStringLiteral("2,8") } },
-    { u"15(21,3)", "21,3",
-        { QStringLiteral("2,35"), QStringLiteral("2,5"), QStringLiteral("2,8"), QStringLiteral("3,2") } },
-    { u"20(26,8)", "26,8",
-        { QStringLiteral("2,35"), QStringLiteral("2,5"), QStringLiteral("2,8"), QStringLiteral("3,2") } },
+    { u"15(21,3)", "21,3", { QStringLiteral("2,35"), QStringLiteral("2,5"), QStringLiteral("2,8"), QStringLiteral("3,2") } },
+    { u"20(26,8)", "26,8", { QStringLiteral("2,35"), QStringLiteral("2,5"), QStringLiteral("2,8"), QStringLiteral("3,2") } },
     { u"25(33,5)", "33,5", { QStringLiteral("2,8"), QStringLiteral("3,2"), QStringLiteral("4") } },
     { u"32(42,3)", "42,3", { QStringLiteral("2,8"), QStringLiteral("3,2"), QStringLiteral("4") } },
     { u"40(48,0)", "48", { QStringLiteral("3"), QStringLiteral("3,5"), QStringLiteral("4") } },
@@ -286,6 +254,7 @@ const CheckerRow checker[] = {
     { "12", 99.3, 96.8 },
 };
 const QString warningText = QStringLiteral("Листов с ромбическим и  чечевидным рифлением такой толщины нет");
+// clang-format on
 
 } // namespace
 
@@ -296,27 +265,19 @@ private slots:
     void cleanup() { testing::closeAll(); }
 
     // ---------------------------------------------------------------- the menu
+    // clang-format off
     void menuOpensEachWindow_data()
     {
         QTest::addColumn<QString>("item");
         QTest::addColumn<QString>("window");
         QTest::addColumn<QString>("title");
-        QTest::newRow("I-beams") << "Двутавр"
-                                 << "Форма12"
-                                 << "Двутавры";
-        QTest::newRow("sheets") << "Лист"
-                                << "Форма13"
-                                << "Листы стальные";
-        QTest::newRow("bars") << "Пруток"
-                              << "Форма14"
-                              << "Прокат стальной";
-        QTest::newRow("pipes") << "Труба"
-                               << "Форма15"
-                               << "Трубы стальные";
-        QTest::newRow("rails") << "Рельсы"
-                               << "Форма18"
-                               << "Рельсы";
+        QTest::newRow("I-beams") << "Двутавр" << "Форма12" << "Двутавры";
+        QTest::newRow("sheets") << "Лист" << "Форма13" << "Листы стальные";
+        QTest::newRow("bars") << "Пруток" << "Форма14" << "Прокат стальной";
+        QTest::newRow("pipes") << "Труба" << "Форма15" << "Трубы стальные";
+        QTest::newRow("rails") << "Рельсы" << "Форма18" << "Рельсы";
     }
+    // clang-format on
     void menuOpensEachWindow()
     {
         QFETCH(QString, item);
@@ -367,6 +328,7 @@ private slots:
         QVERIFY(w->isVisible()); // the tool window stays open
     }
 
+    // clang-format off
     void ibeamComputes_data()
     {
         QTest::addColumn<bool>("byMass"); // "длину по массе"
@@ -375,49 +337,22 @@ private slots:
         QTest::addColumn<int>("series");
         QTest::addColumn<QString>("size");
         QTest::addColumn<QString>("expected");
-        QTest::newRow("100 mm, 3 pieces") << false << "100"
-                                          << "3" << 1 << "10"
-                                          << "2,84";
-        QTest::newRow("1 mm") << false << "1"
-                              << "1" << 1 << "10"
-                              << "0,01";
-        QTest::newRow("half a mm") << false << "0,5"
-                                   << "1" << 1 << "10"
-                                   << "0";
-        QTest::newRow("no trailing zeros") << false << "1000"
-                                           << "1" << 1 << "20"
-                                           << "21";
-        QTest::newRow("two decimals kept") << false << "1000"
-                                           << "1" << 2 << "18Б2"
-                                           << "23,95";
-        QTest::newRow("series 3, Ш") << false << "1000"
-                                     << "1" << 3 << "40ДШ1"
-                                     << "124";
-        QTest::newRow("series 4, М") << false << "2000"
-                                     << "1" << 4 << "45М"
-                                     << "155,2";
-        QTest::newRow("quantity 0") << false << "1000"
-                                    << "0" << 1 << "10"
-                                    << "0";
-        QTest::newRow("point reads as comma") << false << "100.0"
-                                              << "3" << 1 << "10"
-                                              << "2,84";
-        QTest::newRow("negative length keeps its magnitude") << false << "-1000"
-                                                             << "1" << 1 << "10"
-                                                             << "-9,46";
-        QTest::newRow("length of 1 kg") << true << "1"
-                                        << "1" << 1 << "10"
-                                        << "106";
-        QTest::newRow("length of 1 kg, 14С") << true << "1"
-                                             << "1" << 4 << "14С"
-                                             << "59";
-        QTest::newRow("length of one metre's mass") << true << "9,46"
-                                                    << "1" << 1 << "10"
-                                                    << "1000";
-        QTest::newRow("negative mass") << true << "-1"
-                                       << "1" << 1 << "10"
-                                       << "-106";
+        QTest::newRow("100 mm, 3 pieces") << false << "100" << "3" << 1 << "10" << "2,84";
+        QTest::newRow("1 mm") << false << "1" << "1" << 1 << "10" << "0,01";
+        QTest::newRow("half a mm") << false << "0,5" << "1" << 1 << "10" << "0";
+        QTest::newRow("no trailing zeros") << false << "1000" << "1" << 1 << "20" << "21";
+        QTest::newRow("two decimals kept") << false << "1000" << "1" << 2 << "18Б2" << "23,95";
+        QTest::newRow("series 3, Ш") << false << "1000" << "1" << 3 << "40ДШ1" << "124";
+        QTest::newRow("series 4, М") << false << "2000" << "1" << 4 << "45М" << "155,2";
+        QTest::newRow("quantity 0") << false << "1000" << "0" << 1 << "10" << "0";
+        QTest::newRow("point reads as comma") << false << "100.0" << "3" << 1 << "10" << "2,84";
+        QTest::newRow("negative length keeps its magnitude") << false << "-1000" << "1" << 1 << "10" << "-9,46";
+        QTest::newRow("length of 1 kg") << true << "1" << "1" << 1 << "10" << "106";
+        QTest::newRow("length of 1 kg, 14С") << true << "1" << "1" << 4 << "14С" << "59";
+        QTest::newRow("length of one metre's mass") << true << "9,46" << "1" << 1 << "10" << "1000";
+        QTest::newRow("negative mass") << true << "-1" << "1" << 1 << "10" << "-106";
     }
+    // clang-format on
     void ibeamComputes()
     {
         QFETCH(bool, byMass);
@@ -439,6 +374,7 @@ private slots:
         QCOMPARE(results[series - 1]->text(), expected);
     }
 
+    // clang-format off
     void ibeamTypedNonKey_data()
     {
         QTest::addColumn<QString>("typed");
@@ -448,6 +384,7 @@ private slots:
         QTest::newRow("empty") << "";
         QTest::newRow("key of another series") << "10Б1";
     }
+    // clang-format on
     void ibeamTypedNonKey()
     {
         QFETCH(QString, typed);
@@ -486,22 +423,19 @@ private slots:
         QCOMPARE(w->Текст5->text(), QStringLiteral("16,9"));
     }
 
+    // clang-format off
     void ibeamBadNumbers_data()
     {
         QTest::addColumn<bool>("byMass");
         QTest::addColumn<QString>("input");
         QTest::addColumn<QString>("quantity");
-        QTest::newRow("empty quantity") << false << "1000"
-                                        << "";
-        QTest::newRow("letters for quantity") << false << "1000"
-                                              << "abc";
-        QTest::newRow("empty length") << false << ""
-                                      << "1";
-        QTest::newRow("quantity 0, length by mass") << true << "5"
-                                                    << "0";
-        QTest::newRow("overflow") << false << "1E+308"
-                                  << "1E+308";
+        QTest::newRow("empty quantity") << false << "1000" << "";
+        QTest::newRow("letters for quantity") << false << "1000" << "abc";
+        QTest::newRow("empty length") << false << "" << "1";
+        QTest::newRow("quantity 0, length by mass") << true << "5" << "0";
+        QTest::newRow("overflow") << false << "1E+308" << "1E+308";
     }
+    // clang-format on
     void ibeamBadNumbers()
     {
         QFETCH(bool, byMass);
@@ -575,6 +509,7 @@ private slots:
         testing::shoot(w, QStringLiteral("sheets-open"));
     }
 
+    // clang-format off
     void sheetComputes_data()
     {
         QTest::addColumn<QString>("length");
@@ -587,128 +522,32 @@ private slots:
         QTest::addColumn<QString>("plain");
         QTest::addColumn<QString>("rhombic");
         QTest::addColumn<QString>("lentil");
-        QTest::newRow("defaults") << "1000"
-                                  << "1000"
-                                  << "1"
-                                  << "2,5"
-                                  << "Сталь"
-                                  << "кв.м"
-                                  << "1"
-                                  << "19,63"
-                                  << "21"
+        QTest::newRow("defaults") << "1000" << "1000" << "1" << "2,5" << "Сталь" << "кв.м" << "1" << "19,63" << "21"
                                   << "20,1";
-        QTest::newRow("square millimetres") << "1000"
-                                            << "1000"
-                                            << "1"
-                                            << "2,5"
-                                            << "Сталь"
-                                            << "кв.мм"
-                                            << "1000000"
-                                            << "19,63"
-                                            << "21"
-                                            << "20,1";
+        QTest::newRow("square millimetres") << "1000" << "1000" << "1" << "2,5" << "Сталь" << "кв.мм" << "1000000"
+                                            << "19,63" << "21" << "20,1";
         // The masses come from the exact area, not from the 0,02 m² shown.
-        QTest::newRow("150 x 150") << "150"
-                                   << "150"
-                                   << "1"
-                                   << "2,5"
-                                   << "Сталь"
-                                   << "кв.м"
-                                   << "0,02"
-                                   << "0,44"
-                                   << "0,47"
-                                   << "0,45";
-        QTest::newRow("150 x 150 in mm²") << "150"
-                                          << "150"
-                                          << "1"
-                                          << "2,5"
-                                          << "Сталь"
-                                          << "кв.мм"
-                                          << "22500"
-                                          << "0,44"
-                                          << "0,47"
-                                          << "0,45";
-        QTest::newRow("aluminium, 3 sheets") << "2000"
-                                             << "1000"
-                                             << "3"
-                                             << "4"
-                                             << "Алюминий"
-                                             << "кв.м"
-                                             << "6"
-                                             << "64,8"
-                                             << "69,13"
-                                             << "66,45";
-        QTest::newRow("copper") << "1000"
-                                << "1000"
-                                << "1"
-                                << "2,5"
-                                << "Медь"
-                                << "кв.м"
-                                << "1"
-                                << "22,35"
-                                << "23,92"
+        QTest::newRow("150 x 150") << "150" << "150" << "1" << "2,5" << "Сталь" << "кв.м" << "0,02" << "0,44"
+                                   << "0,47" << "0,45";
+        QTest::newRow("150 x 150 in mm²") << "150" << "150" << "1" << "2,5" << "Сталь" << "кв.мм" << "22500"
+                                          << "0,44" << "0,47" << "0,45";
+        QTest::newRow("aluminium, 3 sheets") << "2000" << "1000" << "3" << "4" << "Алюминий" << "кв.м" << "6"
+                                             << "64,8" << "69,13" << "66,45";
+        QTest::newRow("copper") << "1000" << "1000" << "1" << "2,5" << "Медь" << "кв.м" << "1" << "22,35" << "23,92"
                                 << "22,89";
-        QTest::newRow("typed steel density") << "1000"
-                                             << "1000"
-                                             << "1"
-                                             << "2,5"
-                                             << "7,85"
-                                             << "кв.м"
-                                             << "1"
-                                             << "19,63"
-                                             << "21"
-                                             << "20,1";
-        QTest::newRow("density with a point") << "1000"
-                                              << "1000"
-                                              << "1"
-                                              << "2,5"
-                                              << "2.7"
-                                              << "кв.м"
-                                              << "1"
-                                              << "6,75"
-                                              << "7,22"
-                                              << "6,91";
-        QTest::newRow("density 0") << "1000"
-                                   << "1000"
-                                   << "1"
-                                   << "2,5"
-                                   << "0"
-                                   << "кв.м"
-                                   << "1"
-                                   << "0"
-                                   << "0"
-                                   << "0";
-        QTest::newRow("thickness 2,50 is the 2,5 row") << "1000"
-                                                       << "1000"
-                                                       << "1"
-                                                       << "2,50"
-                                                       << "Сталь"
-                                                       << "кв.м"
-                                                       << "1"
-                                                       << "19,63"
-                                                       << "21"
-                                                       << "20,1";
-        QTest::newRow("thickness with a point") << "1000"
-                                                << "1000"
-                                                << "1"
-                                                << "2.5"
-                                                << "Сталь"
-                                                << "кв.м"
-                                                << "1"
-                                                << "19,63"
-                                                << "21"
-                                                << "20,1";
-        QTest::newRow("thickness 12") << "1000"
-                                      << "500"
-                                      << "2"
-                                      << "12"
-                                      << "Сталь"
-                                      << "кв.м"
-                                      << "1"
-                                      << "94,2"
-                                      << "99,3"
-                                      << "96,8";
+        QTest::newRow("typed steel density") << "1000" << "1000" << "1" << "2,5" << "7,85" << "кв.м" << "1"
+                                             << "19,63" << "21" << "20,1";
+        QTest::newRow("density with a point") << "1000" << "1000" << "1" << "2,5" << "2.7" << "кв.м" << "1" << "6,75"
+                                              << "7,22" << "6,91";
+        QTest::newRow("density 0") << "1000" << "1000" << "1" << "2,5" << "0" << "кв.м" << "1" << "0" << "0" << "0";
+        QTest::newRow("thickness 2,50 is the 2,5 row") << "1000" << "1000" << "1" << "2,50" << "Сталь" << "кв.м"
+                                                      << "1" << "19,63" << "21" << "20,1";
+        QTest::newRow("thickness with a point") << "1000" << "1000" << "1" << "2.5" << "Сталь" << "кв.м" << "1"
+                                                << "19,63" << "21" << "20,1";
+        QTest::newRow("thickness 12") << "1000" << "500" << "2" << "12" << "Сталь" << "кв.м" << "1" << "94,2"
+                                      << "99,3" << "96,8";
     }
+    // clang-format on
     void sheetComputes()
     {
         QFETCH(QString, length);
@@ -759,23 +598,19 @@ private slots:
         QCOMPARE(w->Текст6->text(), QStringLiteral("64,9"));
     }
 
+    // clang-format off
     void sheetBadInput_data()
     {
         QTest::addColumn<QString>("field");
         QTest::addColumn<QString>("value");
-        QTest::newRow("empty length") << "Длина"
-                                      << "";
-        QTest::newRow("empty width") << "Ширина"
-                                     << "";
-        QTest::newRow("empty count") << "Количество"
-                                     << "";
-        QTest::newRow("empty thickness") << "Толщина"
-                                         << "";
-        QTest::newRow("two separators") << "Ширина"
-                                        << "1,2.3";
-        QTest::newRow("empty material") << "Комбо2"
-                                        << "";
+        QTest::newRow("empty length") << "Длина" << "";
+        QTest::newRow("empty width") << "Ширина" << "";
+        QTest::newRow("empty count") << "Количество" << "";
+        QTest::newRow("empty thickness") << "Толщина" << "";
+        QTest::newRow("two separators") << "Ширина" << "1,2.3";
+        QTest::newRow("empty material") << "Комбо2" << "";
     }
+    // clang-format on
     void sheetBadInput()
     {
         QFETCH(QString, field);
@@ -808,24 +643,18 @@ private slots:
         QVERIFY(w->Текст4->text().isEmpty());
     }
 
+    // clang-format off
     void sheetKeystrokes_data()
     {
         QTest::addColumn<QString>("field");
         QTest::addColumn<QString>("typed");
         QTest::addColumn<QString>("shown");
-        QTest::newRow("length takes digits and both separators") << "Длина"
-                                                                 << "1a2,5.б"
-                                                                 << "12,5.";
-        QTest::newRow("thickness refuses letters") << "Толщина"
-                                                   << "3x,5"
-                                                   << "3,5";
-        QTest::newRow("material refuses letters") << "Комбо2"
-                                                  << "Медь7,8"
-                                                  << "7,8";
-        QTest::newRow("count takes whole numbers") << "Количество"
-                                                   << "2,5.1"
-                                                   << "251";
+        QTest::newRow("length takes digits and both separators") << "Длина" << "1a2,5.б" << "12,5.";
+        QTest::newRow("thickness refuses letters") << "Толщина" << "3x,5" << "3,5";
+        QTest::newRow("material refuses letters") << "Комбо2" << "Медь7,8" << "7,8";
+        QTest::newRow("count takes whole numbers") << "Количество" << "2,5.1" << "251";
     }
+    // clang-format on
     void sheetKeystrokes()
     {
         QFETCH(QString, field);
@@ -861,6 +690,7 @@ private slots:
         QVERIFY(hasFocus(w, w->D));
     }
 
+    // clang-format off
     void barComputes_data()
     {
         QTest::addColumn<bool>("byMass");
@@ -871,45 +701,27 @@ private slots:
         QTest::addColumn<QStringList>("areas");
         QTest::addColumn<QStringList>("results");
         const QStringList d10 = { "0,785", "0,866", "1" };
-        QTest::newRow("10 mm steel") << false << "10"
-                                     << "1000"
-                                     << "1"
-                                     << "Сталь" << d10 << QStringList { "0,617", "0,68", "0,785" };
-        QTest::newRow("10 mm aluminium") << false << "10"
-                                         << "1000"
-                                         << "1"
-                                         << "Алюминий" << d10 << QStringList { "0,212", "0,234", "0,27" };
-        QTest::newRow("10 mm copper") << false << "10"
-                                      << "1000"
-                                      << "1"
-                                      << "Медь" << d10 << QStringList { "0,702", "0,774", "0,894" };
-        QTest::newRow("typed density") << false << "10"
-                                       << "1000"
-                                       << "1"
-                                       << "8,94" << d10 << QStringList { "0,702", "0,774", "0,894" };
-        QTest::newRow("square area not rounded") << false << "12,5"
-                                                 << "1000"
-                                                 << "1"
-                                                 << "Сталь" << QStringList { "1,227", "1,353", "1,5625" }
+        QTest::newRow("10 mm steel") << false << "10" << "1000" << "1" << "Сталь" << d10
+                                     << QStringList { "0,617", "0,68", "0,785" };
+        QTest::newRow("10 mm aluminium") << false << "10" << "1000" << "1" << "Алюминий" << d10
+                                         << QStringList { "0,212", "0,234", "0,27" };
+        QTest::newRow("10 mm copper") << false << "10" << "1000" << "1" << "Медь" << d10
+                                      << QStringList { "0,702", "0,774", "0,894" };
+        QTest::newRow("typed density") << false << "10" << "1000" << "1" << "8,94" << d10
+                                       << QStringList { "0,702", "0,774", "0,894" };
+        QTest::newRow("square area not rounded") << false << "12,5" << "1000" << "1" << "Сталь"
+                                                 << QStringList { "1,227", "1,353", "1,5625" }
                                                  << QStringList { "0,963", "1,062", "1,227" };
-        QTest::newRow("negative length") << false << "10"
-                                         << "-1000"
-                                         << "1"
-                                         << "Сталь" << d10 << QStringList { "-0,617", "-0,68", "-0,785" };
-        QTest::newRow("quantity 0") << false << "10"
-                                    << "1000"
-                                    << "0"
-                                    << "Сталь" << d10 << QStringList { "0", "0", "0" };
-        QTest::newRow("length of 0,1 kg") << true << "10"
-                                          << "0,1"
-                                          << "1"
-                                          << "Сталь" << d10 << QStringList { "162", "147", "127" };
-        QTest::newRow("length of 0,1 kg aluminium")
-            << true << "10"
-            << "0,1"
-            << "1"
-            << "Алюминий" << d10 << QStringList { "472", "428", "370" };
+        QTest::newRow("negative length") << false << "10" << "-1000" << "1" << "Сталь" << d10
+                                         << QStringList { "-0,617", "-0,68", "-0,785" };
+        QTest::newRow("quantity 0") << false << "10" << "1000" << "0" << "Сталь" << d10
+                                    << QStringList { "0", "0", "0" };
+        QTest::newRow("length of 0,1 kg") << true << "10" << "0,1" << "1" << "Сталь" << d10
+                                          << QStringList { "162", "147", "127" };
+        QTest::newRow("length of 0,1 kg aluminium") << true << "10" << "0,1" << "1" << "Алюминий" << d10
+                                                    << QStringList { "472", "428", "370" };
     }
+    // clang-format on
     void barComputes()
     {
         QFETCH(bool, byMass);
@@ -1012,6 +824,7 @@ private slots:
             !w->D1->isEditable() && !w->S1->isEditable() && !w->D20->isEditable() && !w->S2->isEditable());
     }
 
+    // clang-format off
     void pipeComputes_data()
     {
         QTest::addColumn<bool>("byMass");
@@ -1021,85 +834,21 @@ private slots:
         QTest::addColumn<QString>("quantity");
         QTest::addColumn<QString>("material");
         QTest::addColumn<QString>("expected");
-        QTest::newRow("57 x 4 steel") << false << "57"
-                                      << "4"
-                                      << "1000"
-                                      << "1"
-                                      << "Сталь"
-                                      << "5,23";
-        QTest::newRow("57 x 4 aluminium") << false << "57"
-                                          << "4"
-                                          << "1000"
-                                          << "1"
-                                          << "Алюминий"
-                                          << "1,8";
-        QTest::newRow("57 x 4 copper") << false << "57"
-                                       << "4"
-                                       << "1000"
-                                       << "1"
-                                       << "Медь"
-                                       << "5,95";
-        QTest::newRow("57 x 4 typed density") << false << "57"
-                                              << "4"
-                                              << "1000"
-                                              << "1"
-                                              << "2,7"
-                                              << "1,8";
-        QTest::newRow("57 x 4 density with a point") << false << "57"
-                                                     << "4"
-                                                     << "1000"
-                                                     << "1"
-                                                     << "2.7"
-                                                     << "1,8";
-        QTest::newRow("57 x 4 quantity 0") << false << "57"
-                                           << "4"
-                                           << "1000"
-                                           << "0"
-                                           << "Сталь"
-                                           << "0";
-        QTest::newRow("57 x 4 negative length") << false << "57"
-                                                << "4"
-                                                << "-1000"
-                                                << "1"
-                                                << "Сталь"
-                                                << "-5,23";
-        QTest::newRow("57 x 4 length of 0,1 kg") << true << "57"
-                                                 << "4"
-                                                 << "0,1"
-                                                 << "1"
-                                                 << "Сталь"
-                                                 << "19";
-        QTest::newRow("57 x 4 aluminium length") << true << "57"
-                                                 << "4"
-                                                 << "0,1"
-                                                 << "1"
-                                                 << "Алюминий"
-                                                 << "56";
-        QTest::newRow("21,3 x 2,5") << false << "21,3"
-                                    << "2,5"
-                                    << "1000"
-                                    << "1"
-                                    << "Сталь"
-                                    << "1,16";
-        QTest::newRow("20(26,8) x 2,8") << false << "20(26,8)"
-                                        << "2,8"
-                                        << "1000"
-                                        << "1"
-                                        << "Сталь"
-                                        << "1,66";
-        QTest::newRow("20(26,8) aluminium") << false << "20(26,8)"
-                                            << "2,8"
-                                            << "1000"
-                                            << "1"
-                                            << "Алюминий"
-                                            << "0,57";
-        QTest::newRow("20(26,8) length of 1 kg") << true << "20(26,8)"
-                                                 << "2,8"
-                                                 << "1"
-                                                 << "1"
-                                                 << "Сталь"
-                                                 << "603";
+        QTest::newRow("57 x 4 steel") << false << "57" << "4" << "1000" << "1" << "Сталь" << "5,23";
+        QTest::newRow("57 x 4 aluminium") << false << "57" << "4" << "1000" << "1" << "Алюминий" << "1,8";
+        QTest::newRow("57 x 4 copper") << false << "57" << "4" << "1000" << "1" << "Медь" << "5,95";
+        QTest::newRow("57 x 4 typed density") << false << "57" << "4" << "1000" << "1" << "2,7" << "1,8";
+        QTest::newRow("57 x 4 density with a point") << false << "57" << "4" << "1000" << "1" << "2.7" << "1,8";
+        QTest::newRow("57 x 4 quantity 0") << false << "57" << "4" << "1000" << "0" << "Сталь" << "0";
+        QTest::newRow("57 x 4 negative length") << false << "57" << "4" << "-1000" << "1" << "Сталь" << "-5,23";
+        QTest::newRow("57 x 4 length of 0,1 kg") << true << "57" << "4" << "0,1" << "1" << "Сталь" << "19";
+        QTest::newRow("57 x 4 aluminium length") << true << "57" << "4" << "0,1" << "1" << "Алюминий" << "56";
+        QTest::newRow("21,3 x 2,5") << false << "21,3" << "2,5" << "1000" << "1" << "Сталь" << "1,16";
+        QTest::newRow("20(26,8) x 2,8") << false << "20(26,8)" << "2,8" << "1000" << "1" << "Сталь" << "1,66";
+        QTest::newRow("20(26,8) aluminium") << false << "20(26,8)" << "2,8" << "1000" << "1" << "Алюминий" << "0,57";
+        QTest::newRow("20(26,8) length of 1 kg") << true << "20(26,8)" << "2,8" << "1" << "1" << "Сталь" << "603";
     }
+    // clang-format on
     void pipeComputes()
     {
         QFETCH(bool, byMass);
@@ -1191,28 +940,20 @@ private slots:
         QCOMPARE(w->Текст2->text(), QStringLiteral("1,66")); // the water-gas step never ran
     }
 
+    // clang-format off
     void pipeBadNumbers_data()
     {
         QTest::addColumn<bool>("byMass");
         QTest::addColumn<QString>("input");
         QTest::addColumn<QString>("quantity");
         QTest::addColumn<QString>("material");
-        QTest::newRow("empty length") << false << ""
-                                      << "1"
-                                      << "Сталь";
-        QTest::newRow("letters for quantity") << false << "1000"
-                                              << "шт"
-                                              << "Сталь";
-        QTest::newRow("quantity 0, length by mass") << true << "1"
-                                                    << "0"
-                                                    << "Сталь";
-        QTest::newRow("density 0, length by mass") << true << "1"
-                                                   << "1"
-                                                   << "0";
-        QTest::newRow("empty material") << false << "1000"
-                                        << "1"
-                                        << "";
+        QTest::newRow("empty length") << false << "" << "1" << "Сталь";
+        QTest::newRow("letters for quantity") << false << "1000" << "шт" << "Сталь";
+        QTest::newRow("quantity 0, length by mass") << true << "1" << "0" << "Сталь";
+        QTest::newRow("density 0, length by mass") << true << "1" << "1" << "0";
+        QTest::newRow("empty material") << false << "1000" << "1" << "";
     }
+    // clang-format on
     void pipeBadNumbers()
     {
         QFETCH(bool, byMass);
@@ -1358,6 +1099,7 @@ private slots:
         testing::shoot(w, QStringLiteral("rails-computed"));
     }
 
+    // clang-format off
     void railComputes_data()
     {
         QTest::addColumn<bool>("byMass");
@@ -1367,43 +1109,15 @@ private slots:
         QTest::addColumn<QString>("crane"); // empty: left for the first pick to fill
         QTest::addColumn<QString>("m");
         QTest::addColumn<QString>("m1");
-        QTest::newRow("first pick fills the other list") << false << "1000"
-                                                         << "1"
-                                                         << "Р-50"
-                                                         << ""
-                                                         << "51,67"
+        QTest::newRow("first pick fills the other list") << false << "1000" << "1" << "Р-50" << "" << "51,67"
                                                          << "46,1";
-        QTest::newRow("10 mm") << false << "10"
-                               << "1"
-                               << "Р-38"
-                               << "КР140"
-                               << "0,38"
-                               << "1,42";
-        QTest::newRow("quantity 0") << false << "1000"
-                                    << "0"
-                                    << "Р-38"
-                                    << "КР140"
-                                    << "0"
-                                    << "0";
-        QTest::newRow("negative length") << false << "-1000"
-                                         << "1"
-                                         << "Р-8"
-                                         << "КР70"
-                                         << "-8,42"
-                                         << "-46,1";
-        QTest::newRow("length of 1 kg") << true << "1"
-                                        << "1"
-                                        << "Р-50"
-                                        << "КР70"
-                                        << "19"
-                                        << "22";
-        QTest::newRow("length, point") << true << "1.0"
-                                       << "2"
-                                       << "Р-50"
-                                       << "КР70"
-                                       << "10"
-                                       << "11";
+        QTest::newRow("10 mm") << false << "10" << "1" << "Р-38" << "КР140" << "0,38" << "1,42";
+        QTest::newRow("quantity 0") << false << "1000" << "0" << "Р-38" << "КР140" << "0" << "0";
+        QTest::newRow("negative length") << false << "-1000" << "1" << "Р-8" << "КР70" << "-8,42" << "-46,1";
+        QTest::newRow("length of 1 kg") << true << "1" << "1" << "Р-50" << "КР70" << "19" << "22";
+        QTest::newRow("length, point") << true << "1.0" << "2" << "Р-50" << "КР70" << "10" << "11";
     }
+    // clang-format on
     void railComputes()
     {
         QFETCH(bool, byMass);
@@ -1499,6 +1213,7 @@ private slots:
     // ---------------------------------------------------------------- the shared frame
     // Either switch of the direction empties the results, so a mass never stands under
     // "Длина, мм"; neither switch computes.
+    // clang-format off
     void directionSwitchEmptiesResults_data()
     {
         QTest::addColumn<QString>("window");
@@ -1507,23 +1222,16 @@ private slots:
         QTest::addColumn<QStringList>("resultLabels");
         QTest::addColumn<QStringList>("results");
         QTest::addColumn<QStringList>("kept"); // results that no switch touches
-        QTest::newRow("I-beams") << "Форма12"
-                                 << "Текст1"
-                                 << "Метка2" << QStringList { "Метка3" }
+        QTest::newRow("I-beams") << "Форма12" << "Текст1" << "Метка2" << QStringList { "Метка3" }
                                  << QStringList { "Текст2", "Текст3", "Текст4", "Текст5" } << QStringList {};
-        QTest::newRow("bars") << "Форма14"
-                              << "L"
-                              << "Метка7" << QStringList { "Метка6" } << QStringList { "M1", "M2", "M3" }
-                              << QStringList { "S1", "S2", "S3" };
-        QTest::newRow("pipes") << "Форма15"
-                               << "L"
-                               << "Метка4" << QStringList { "Метка3", "Метка9" }
+        QTest::newRow("bars") << "Форма14" << "L" << "Метка7" << QStringList { "Метка6" }
+                              << QStringList { "M1", "M2", "M3" } << QStringList { "S1", "S2", "S3" };
+        QTest::newRow("pipes") << "Форма15" << "L" << "Метка4" << QStringList { "Метка3", "Метка9" }
                                << QStringList { "Текст1", "Текст2" } << QStringList {};
-        QTest::newRow("rails") << "Форма18"
-                               << "L"
-                               << "Метка7" << QStringList { "Метка1", "Метка4" } << QStringList { "M", "M1" }
-                               << QStringList {};
+        QTest::newRow("rails") << "Форма18" << "L" << "Метка7" << QStringList { "Метка1", "Метка4" }
+                               << QStringList { "M", "M1" } << QStringList {};
     }
+    // clang-format on
     void directionSwitchEmptiesResults()
     {
         QFETCH(QString, window);
@@ -1616,33 +1324,21 @@ private slots:
         QCOMPARE(w->Kol->text(), QStringLiteral("3"));
     }
 
+    // clang-format off
     void handBack_data()
     {
         QTest::addColumn<QString>("window");
         QTest::addColumn<QString>("field");
         QTest::addColumn<QString>("expected");
-        QTest::newRow("I-beam, empty result") << "Форма12"
-                                              << "Текст2"
-                                              << "";
-        QTest::newRow("I-beam") << "Форма12"
-                                << "Текст5"
-                                << "16,9";
-        QTest::newRow("sheet area") << "Форма13"
-                                    << "Площадь"
-                                    << "1";
-        QTest::newRow("plain sheet") << "Форма13"
-                                     << "Текст4"
-                                     << "19,63";
-        QTest::newRow("rhombic") << "Форма13"
-                                 << "Текст5"
-                                 << "21";
-        QTest::newRow("lentil") << "Форма13"
-                                << "Текст6"
-                                << "20,1";
-        QTest::newRow("rail") << "Форма18"
-                              << "M1"
-                              << "46,1";
+        QTest::newRow("I-beam, empty result") << "Форма12" << "Текст2" << "";
+        QTest::newRow("I-beam") << "Форма12" << "Текст5" << "16,9";
+        QTest::newRow("sheet area") << "Форма13" << "Площадь" << "1";
+        QTest::newRow("plain sheet") << "Форма13" << "Текст4" << "19,63";
+        QTest::newRow("rhombic") << "Форма13" << "Текст5" << "21";
+        QTest::newRow("lentil") << "Форма13" << "Текст6" << "20,1";
+        QTest::newRow("rail") << "Форма18" << "M1" << "46,1";
     }
+    // clang-format on
     void handBack()
     {
         QFETCH(QString, window);
