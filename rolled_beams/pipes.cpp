@@ -1,0 +1,190 @@
+#include "rolled_beams/pipes.h"
+
+#include "main/modules/module1.h"
+#include "platform/windows.h"
+#include "rolled_beams/pipe_tables.h"
+
+#include <QEvent>
+#include <QFocusEvent>
+
+using platform::N;
+using platform::T;
+using rolled::ЦелоеСоЗнаком;
+using rolled::ЧерезТекст;
+
+namespace rolled {
+
+namespace {
+    constexpr double ПогонныйКоэффициент = 0.02466; // kg/m of steel pipe per mm² of s·(D − s)
+    constexpr double ПлотностьСтали = 7.85;
+} // namespace
+
+double МассаТрубы(double D, double s, double длина, double количество, double ρ)
+{
+    const double сталь = ЧерезТекст(количество * (длина * (s * ПогонныйКоэффициент * (D - s))) / 1000);
+    return ЦелоеСоЗнаком(сталь * 100 / ПлотностьСтали * ρ) / 100;
+}
+
+double ДлинаТрубы(double D, double s, double масса, double количество, double ρ)
+{
+    const double сталь = ЧерезТекст(масса * 1000 / ПогонныйКоэффициент / s / (D - s) / количество);
+    return ЦелоеСоЗнаком(сталь * ПлотностьСтали / ρ);
+}
+
+} // namespace rolled
+
+namespace {
+// Leaving a list by the keyboard, the mouse or another window; the list's own popup is no leave.
+class LeaveWatcher : public QObject {
+public:
+    LeaveWatcher(QObject* parent, std::function<void()> left)
+        : QObject(parent)
+        , left(std::move(left))
+    {
+    }
+    bool eventFilter(QObject*, QEvent* event) override
+    {
+        if (event->type() == QEvent::FocusOut
+            && static_cast<QFocusEvent*>(event)->reason() != Qt::PopupFocusReason)
+            left();
+        return false;
+    }
+
+private:
+    std::function<void()> left;
+};
+
+QLabel* Заголовок(QLabel* метка)
+{
+    QFont font = метка->font();
+    font.setBold(true);
+    метка->setFont(font);
+    return метка;
+}
+} // namespace
+
+Форма15::Форма15()
+    : ОкноПроката(QStringLiteral("Форма15"), QStringLiteral("Трубы стальные"), 5400, 5340)
+{
+    Фон(QStringLiteral(":/pipes/texture.svg"), QSize(64, 64));
+
+    Рамка1 = Рамка(this, QStringLiteral("Рамка1"), QStringLiteral("Считать"), 120, 60, 5160, 615);
+    Метка11 = Метка(
+        this, QStringLiteral("Метка11"), QStringLiteral("Материал или плотность"), 120, 795, 2100, 285);
+    Комбо1 = Список(this, QStringLiteral("Комбо1"), rolled::СписокМеталлов(), true, 2280, 780, 2400, 315,
+        [this] { AA(); });
+    Комбо1->setToolTip(QStringLiteral("Выберите материал или введите плотность"));
+    Строка1 = new QFrame(this);
+    Строка1->setObjectName(QStringLiteral("Строка1"));
+    Строка1->setFrameShape(QFrame::HLine);
+    Строка1->setFrameShadow(QFrame::Sunken);
+    platform::Твипы(Строка1, 60, 1185, 5280, 30);
+
+    Метка4 = Метка(this, QStringLiteral("Метка4"), QStringLiteral("Длина, мм"), 120, 1320, 1080, 285);
+    L = Поле(this, QStringLiteral("L"), QStringLiteral("1000"), 1200, 1320, 1215, 285);
+    Метка6 = Метка(this, QStringLiteral("Метка6"), QStringLiteral("Количество"), 2700, 1320, 1080, 285);
+    K = Поле(this, QStringLiteral("K"), QStringLiteral("1"), 3780, 1320, 1215, 285);
+
+    Метка5 = Заголовок(Метка(this, QStringLiteral("Метка5"),
+        QStringLiteral("бесшовные горячедеформированные"), 120, 1740, 5160, 285));
+    Метка1
+        = Метка(this, QStringLiteral("Метка1"), QStringLiteral("наружный диаметр, мм"), 240, 2100, 2880, 285);
+    D1 = Список(
+        this, QStringLiteral("D1"), rolled::НаружныеДиаметрыБесшовных(), false, 3240, 2085, 1335, 315);
+    Метка2
+        = Метка(this, QStringLiteral("Метка2"), QStringLiteral("толщина стенки, мм"), 240, 2460, 2880, 285);
+    S1 = Список(
+        this, QStringLiteral("S1"), rolled::РядТолщин(), false, 3240, 2445, 1335, 315, [this] { AA(); });
+    Метка3 = Метка(this, QStringLiteral("Метка3"), QStringLiteral("масса, кг"), 240, 2820, 2880, 285);
+    Текст1 = Результат(this, QStringLiteral("Текст1"), 3240, 2820, 1335, 285);
+
+    Метка7 = Заголовок(
+        Метка(this, QStringLiteral("Метка7"), QStringLiteral("водогазопроводные"), 120, 3300, 5160, 285));
+    Метка8 = Метка(this, QStringLiteral("Метка8"), QStringLiteral("условный проход (наружный диаметр), мм"),
+        240, 3600, 2940, 420);
+    D20 = Список(this, QStringLiteral("D20"), rolled::УсловныеПроходы(), false, 3240, 3645, 1335, 315);
+    Метка10
+        = Метка(this, QStringLiteral("Метка10"), QStringLiteral("толщина стенки, мм"), 240, 4020, 2880, 285);
+    S2 = Список(this, QStringLiteral("S2"), {}, false, 3240, 4005, 1335, 315, [this] { AA(); });
+    Метка9 = Метка(this, QStringLiteral("Метка9"), QStringLiteral("масса, кг"), 240, 4380, 2880, 285);
+    Текст2 = Результат(this, QStringLiteral("Текст2"), 3240, 4380, 1335, 285);
+
+    D2 = Поле(this, QStringLiteral("D2"), QString(), 0, 0, 0, 0);
+    D2->hide();
+
+    Кнопки([this] { AA(); }, rolled::Твипы(600, 4830, 1455, 375), rolled::Твипы(3240, 4830, 1455, 375));
+
+    D1->installEventFilter(new LeaveWatcher(D1, [this] { D1_LostFocus(); }));
+    D20->installEventFilter(new LeaveWatcher(D20, [this] { D20_LostFocus(); }));
+    УстановитьФильтр(Комбо1, ВводДробного);
+
+    Направление направление;
+    направление.ввод = L;
+    направление.меткаВвода = Метка4;
+    направление.меткиРезультатов = { Метка3, Метка9 };
+    направление.результаты = { Текст1, Текст2 };
+    ПараНаправлений(
+        Рамка1, направление, rolled::Твипы(240, 270, 2280, 255), rolled::Твипы(2760, 270, 2280, 255));
+
+    // Load
+    D2->setText(QStringLiteral("0"));
+    ВыбратьМассуПоДлине();
+    Комбо1->setCurrentIndex(0);
+}
+
+// The wall list follows the diameter: it is refilled, with no wall chosen, only when the
+// diameter has changed since it was filled, so passing through keeps the chosen wall.
+void Форма15::D1_LostFocus()
+{
+    const QString диаметр = D1->currentText();
+    if (диаметр.isEmpty() || диаметр == стенкиДиаметра)
+        return;
+    стенкиДиаметра = диаметр;
+    S1->clear();
+    S1->addItems(rolled::СтенкиБесшовных(N(диаметр)));
+    S1->setCurrentIndex(-1);
+    Текст1->clear();
+}
+
+void Форма15::D20_LostFocus()
+{
+    const QString проход = D20->currentText();
+    if (проход == стенкиПрохода)
+        return;
+    стенкиПрохода = проход;
+    S2->clear();
+    if (const auto труба = rolled::Водогазопроводная(проход)) {
+        S2->addItems(труба->стенки);
+        D2->setText(T(труба->наружныйДиаметр));
+    } else {
+        D2->setText(QStringLiteral("0"));
+    }
+    S2->setCurrentIndex(-1);
+    Текст2->clear();
+}
+
+double Форма15::Вычислить(double D, double s)
+{
+    const double ρ = rolled::ПлотностьМеталла(Комбо1->currentText());
+    if (Опция1->isChecked())
+        return rolled::МассаТрубы(D, s, N(L->text()), N(K->text()), ρ);
+    return rolled::ДлинаТрубы(D, s, N(L->text()), N(K->text()), ρ);
+}
+
+void Форма15::AA()
+{
+    СЛовушкой([this] {
+        rolled::ПлотностьМеталла(Комбо1->currentText()); // a material that is no number fails first
+        if (D1->currentText().isEmpty())
+            Текст1->clear();
+        else
+            Текст1->setText(T(Вычислить(N(D1->currentText()), N(S1->currentText()))));
+
+        const double d2 = N(D2->text());
+        if (d2 == 0) {
+            Текст2->clear();
+            return;
+        }
+        Текст2->setText(T(Вычислить(d2, N(S2->currentText()))));
+    });
+}

@@ -1,0 +1,145 @@
+#include "rolled_beams/sheets.h"
+
+#include "main/modules/module1.h"
+#include "platform/windows.h"
+#include "rolled_beams/checker_plate_table.h"
+
+using platform::N;
+using platform::T;
+
+namespace rolled {
+
+МассыЛистов РасчётЛистов(
+    double длина, double ширина, double количество, double толщина, double плотность, bool вКвМетрах)
+{
+    const double мм2 = длина * ширина * количество;
+    const double м2 = мм2 / 1000000;
+    const double f = вКвМетрах ? 1000000 : 1;
+    МассыЛистов массы;
+    массы.площадь = ЦелоеСоЗнаком(мм2 * 100 / f) / 100;
+    массы.простой = ЦелоеСоЗнаком(м2 * толщина * 100 * плотность) / 100;
+    // The checker-plate masses are for steel; the density rescales them.
+    if (const auto лист = РифлёныйЛистТолщиной(толщина)) {
+        массы.ромбическое = ЦелоеСоЗнаком(лист->ромбическое * м2 / 7.85 * плотность * 100) / 100;
+        массы.чечевидное = ЦелоеСоЗнаком(лист->чечевидное * м2 / 7.85 * плотность * 100) / 100;
+    }
+    return массы;
+}
+
+} // namespace rolled
+
+namespace {
+QLabel* Цветная(QLabel* метка, const char* цвет)
+{
+    метка->setStyleSheet(QStringLiteral("QLabel{color:%1;}").arg(QLatin1String(цвет)));
+    return метка;
+}
+} // namespace
+
+Форма13::Форма13()
+    : ОкноПроката(QStringLiteral("Форма13"), QStringLiteral("Листы стальные"), 4875, 4455)
+{
+    Фон(QStringLiteral(":/sheets/texture.svg"), QSize(64, 64));
+
+    Кнопки([this] { AA(); }, rolled::Твипы(240, 3990, 1455, 375), rolled::Твипы(3180, 3990, 1455, 375));
+
+    Метка13 = Метка(
+        this, QStringLiteral("Метка13"), QStringLiteral("Материал или плотность"), 120, 120, 2040, 285);
+    Комбо2 = Список(this, QStringLiteral("Комбо2"), rolled::СписокМеталлов(), true, 2220, 105, 2535, 315,
+        [this] { AA(); });
+    Комбо2->setToolTip(QStringLiteral("Выберите материал или введите плотность"));
+
+    Строка1 = new QFrame(this);
+    Строка1->setObjectName(QStringLiteral("Строка1"));
+    Строка1->setFrameShape(QFrame::HLine);
+    Строка1->setFrameShadow(QFrame::Sunken);
+    platform::Твипы(Строка1, 60, 480, 4755, 30);
+
+    Метка9 = Метка(this, QStringLiteral("Метка9"), QStringLiteral("Размеры листа в мм"), 120, 600, 1800, 285);
+    Метка12 = Цветная(Метка(this, QStringLiteral("Метка12"),
+                          QStringLiteral("(если нужной Вам толщины нет в списке, наберите ее вручную)"), 2040,
+                          540, 2760, 450),
+        "rgb(128,0,128)");
+
+    Метка2 = Метка(this, QStringLiteral("Метка2"), QStringLiteral("толщина"), 120, 1080, 840, 285);
+    Толщина = Список(this, QStringLiteral("Толщина"), rolled::ТолщиныРифлёныхЛистов(), true, 960, 1065, 975,
+        315, [this] { AA(); });
+    Толщина->setCurrentIndex(0);
+    Метка6 = Метка(this, QStringLiteral("Метка6"), QStringLiteral("Количество"), 2160, 1080, 1020, 285);
+    Количество = Поле(this, QStringLiteral("Количество"), QStringLiteral("1"), 3240, 1080, 855, 285);
+
+    Метка5 = Метка(this, QStringLiteral("Метка5"), QStringLiteral("ширина"), 120, 1440, 840, 285);
+    Ширина = Поле(this, QStringLiteral("Ширина"), QStringLiteral("1000"), 960, 1440, 975, 285);
+    Метка8 = Цветная(Метка(this, QStringLiteral("Метка8"), QStringLiteral("Площадь"), 2160, 1440, 1200, 285),
+        "rgb(0,128,0)");
+
+    Метка7 = Метка(this, QStringLiteral("Метка7"), QStringLiteral("длина"), 120, 1800, 840, 285);
+    Длина = Поле(this, QStringLiteral("Длина"), QStringLiteral("1000"), 960, 1800, 975, 285);
+    Площадь = Результат(this, QStringLiteral("Площадь"), 2160, 1800, 1455, 285);
+    // A drop-down list: the unit can only be chosen, never half erased.
+    Комбо1 = Список(this, QStringLiteral("Комбо1"), { QStringLiteral("кв.м"), QStringLiteral("кв.мм") },
+        false, 3660, 1785, 1095, 315, [this] { AA(); });
+
+    Метка10
+        = Цветная(Метка(this, QStringLiteral("Метка10"), QStringLiteral("Масса в кг"), 120, 2220, 1800, 285),
+            "rgb(0,128,0)");
+    Метка1
+        = Цветная(Метка(this, QStringLiteral("Метка1"), QStringLiteral("Простой лист"), 120, 2580, 2400, 285),
+            "rgb(0,128,0)");
+    Текст4 = Результат(this, QStringLiteral("Текст4"), 2640, 2580, 1455, 285);
+    Метка3 = Цветная(Метка(this, QStringLiteral("Метка3"), QStringLiteral("С ромбическим рифлением"), 120,
+                         2940, 2400, 285),
+        "rgb(0,128,0)");
+    Текст5 = Результат(this, QStringLiteral("Текст5"), 2640, 2940, 1455, 285);
+    Метка4 = Цветная(
+        Метка(this, QStringLiteral("Метка4"), QStringLiteral("С чечевидным рифлением"), 120, 3300, 2400, 285),
+        "rgb(0,128,0)");
+    Текст6 = Результат(this, QStringLiteral("Текст6"), 2640, 3300, 1455, 285);
+
+    Метка11 = Цветная(Метка(this, QStringLiteral("Метка11"),
+                          QStringLiteral("Листов с ромбическим и  чечевидным рифлением такой толщины нет"),
+                          120, 3600, 4635, 390),
+        "rgb(128,0,0)");
+    Метка11->hide();
+
+    УстановитьФильтр(Длина, ВводДробного);
+    УстановитьФильтр(Ширина, ВводДробного);
+    УстановитьФильтр(Толщина, ВводДробного);
+    УстановитьФильтр(Комбо2, ВводДробного);
+    УстановитьФильтр(Количество, ВводЦелого);
+    УстановитьФильтр(Комбо1, БезВвода);
+
+    setTabOrder(Комманда1, Комманда2);
+    setTabOrder(Комманда2, Толщина);
+    setTabOrder(Толщина, Количество);
+    setTabOrder(Количество, Ширина);
+    setTabOrder(Ширина, Длина);
+    setTabOrder(Длина, Комбо1);
+    setTabOrder(Комбо1, Комбо2);
+
+    // Load
+    Комбо1->setCurrentIndex(0);
+    Комбо2->setCurrentIndex(0);
+    Комманда1->setFocus();
+}
+
+void Форма13::AA()
+{
+    СЛовушкой([this] {
+        const double ρ = rolled::ПлотностьМеталла(Комбо2->currentText());
+        const double t = N(Толщина->currentText());
+        const bool вКвМетрах = Комбо1->currentText() == QStringLiteral("кв.м");
+        const auto массы = rolled::РасчётЛистов(
+            N(Длина->text()), N(Ширина->text()), N(Количество->text()), t, ρ, вКвМетрах);
+        // All texts first: a failure changes nothing on the screen.
+        const QString площадь = T(массы.площадь);
+        const QString простой = T(массы.простой);
+        const QString ромбическое = массы.ромбическое ? T(*массы.ромбическое) : QString();
+        const QString чечевидное = массы.чечевидное ? T(*массы.чечевидное) : QString();
+        Площадь->setText(площадь);
+        Текст4->setText(простой);
+        Текст5->setText(ромбическое);
+        Текст6->setText(чечевидное);
+        Метка11->setVisible(!массы.ромбическое);
+    });
+}
