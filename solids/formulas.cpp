@@ -132,7 +132,7 @@ double УголПризмы(double N)
     const double пи2 = std::pow(Пи, 2);
     const double V = Проверено(((R * пи2) * Квадрат(d)) / 2);
     const double S = Проверено(d * (R * (пи2 + пи2)));
-    return { V, S, platform::N(platform::T(V)) };
+    return { platform::N(platform::T(V)), platform::N(platform::T(S)) };
 }
 
 ГМС РазложитьУгол(double A)

@@ -62,10 +62,10 @@ struct Призма {
 double УголПризмы(double N);
 Призма РассчитатьПризму(double N, double D1, double h);
 
-// A torus of the circle diameter d turning at the radius R. The mass is taken from the
-// volume as written with 15 significant digits.
+// A torus of the circle diameter d turning at the radius R. Volume and surface carry the
+// 15 significant digits that their text holds, as the mass is taken from the written volume.
 struct Тор {
-    double объем, площадь, объемДляМассы;
+    double объем, площадь;
 };
 Тор РассчитатьТор(double d, double R);
 

@@ -65,6 +65,8 @@ protected:
     // The captions and lists: material across the width, unit and decimals below with their
     // lists at the right. `меткаЗнаков` is the name of the decimals caption.
     void РазместитьСписки(const QString& меткаЗнаков, double l, double t, double w);
+    // The same three rows with each caption at the left of its list; returns the bottom.
+    double СпискиВСтроку(const QString& меткаЗнаков, double l, double t, double подпись, double список);
     // The two buttons side by side.
     void РазместитьКнопки(double l, double t, double w, double h);
 
