@@ -56,9 +56,9 @@ void Линия(QWidget* окно, const QString& имя, double l, double t, do
     Линия(this, QStringLiteral("Строка2"), 120, 3105, 3420);
     auto площадь = [&](const QString& метка, const QString& подпись, QLineEdit*& поле, const QString& имя,
                        QLabel*& единица, const QString& текст, double t) {
-        Надпись(метка, подпись, 120, t + 45, 1530, 225);
-        поле = Результат(имя, 1650, t, 1200, 300);
-        единица = ЕдиницаРезультата(текст, 2895, t + 45, 765, 225);
+        Надпись(метка, подпись, 120, t + 45, 1650, 225);
+        поле = Результат(имя, 1770, t, 1140, 300);
+        единица = ЕдиницаРезультата(текст, 2955, t + 45, 705, 225);
     };
     площадь(QStringLiteral("Метка6"), QStringLiteral("Площадь основания"), Sосн, QStringLiteral("Sосн"),
         Текст3, QStringLiteral("Текст3"), 3210);
@@ -67,16 +67,14 @@ void Линия(QWidget* окно, const QString& имя, double l, double t, do
     площадь(QStringLiteral("Метка8"), QStringLiteral("Площадь полная"), Sпол, QStringLiteral("Sпол"), Текст5,
         QStringLiteral("Текст5"), 3930);
 
-    const double x = 3780, w = 2775;
-    РазместитьСписки(QStringLiteral("Метка11"), x, 330, w);
-    QLabel* диаметр = Надпись(
-        QStringLiteral("Метка3"), QStringLiteral("Диаметр вписанной окружности"), x, 1650, 1500, 420);
-    диаметр->setWordWrap(true);
-    D1 = Вход(QStringLiteral("D1"), x + 1530, 1710, w - 1530, 300);
-    Надпись(QStringLiteral("Метка5"), QStringLiteral("Высота призмы"), x, 2205, 1500, 225);
-    h = Вход(QStringLiteral("h"), x + 1530, 2160, w - 1530, 300);
+    const double x = 3780, w = 2775, подпись = 1770;
+    РазместитьСписки(QStringLiteral("Метка11"), x, 330, w, подпись);
+    Надпись(QStringLiteral("Метка3"), QStringLiteral("Диаметр вписанной окружности"), x, 1650, w, 225);
+    D1 = Вход(QStringLiteral("D1"), x + подпись, 1875, w - подпись, 300);
+    Надпись(QStringLiteral("Метка5"), QStringLiteral("Высота призмы"), x, 2265, подпись, 225);
+    h = Вход(QStringLiteral("h"), x + подпись, 2220, w - подпись, 300);
 
-    Линия(this, QStringLiteral("Строка1"), x, 2565, w);
+    Линия(this, QStringLiteral("Строка1"), x, 2610, w);
     Надпись(QStringLiteral("Текст12"), QStringLiteral(" Масса"), x, 2730, 900, 225);
     M = Результат(QStringLiteral("M"), x + 900, 2685, 1230, 300);
     Текст1 = ЕдиницаРезультата(QStringLiteral("Текст1"), x + 2175, 2730, w - 2175, 225);

@@ -180,28 +180,18 @@ QLabel* ОкноТела::ЕдиницаРезультата(
     return Надпись(имя, QStringLiteral(" "), l, t, w, h, parent);
 }
 
-void ОкноТела::РазместитьСписки(const QString& меткаЗнаков, double l, double t, double w)
+double ОкноТела::РазместитьСписки(const QString& меткаЗнаков, double l, double t, double w, double подпись)
 {
-    const double списокX = l + w * 0.55, списокW = w * 0.45;
+    if (подпись <= 0)
+        подпись = w * 0.55;
+    const double списокX = l + подпись, списокW = w - подпись;
     Надпись(QStringLiteral("Метка1"), QStringLiteral("Материал или его плотность"), l, t, w, 225);
     Твипы(Комбо1, l, t + 225, w, 315);
-    Надпись(QStringLiteral("Метка2"), QStringLiteral("Единица измерения"), l, t + 645, w * 0.55, 225);
+    Надпись(QStringLiteral("Метка2"), QStringLiteral("Единица измерения"), l, t + 645, подпись, 225);
     Твипы(Комбо2, списокX, t + 600, списокW, 315);
-    Надпись(меткаЗнаков, QStringLiteral("Знаков после запятой"), l, t + 1005, w * 0.55, 225);
+    Надпись(меткаЗнаков, QStringLiteral("Знаков после запятой"), l, t + 1005, подпись, 225);
     Твипы(Комбо3, списокX, t + 960, списокW, 315);
-}
-
-double ОкноТела::СпискиВСтроку(const QString& меткаЗнаков, double l, double t, double подпись, double список)
-{
-    QLabel* материал
-        = Надпись(QStringLiteral("Метка1"), QStringLiteral("Материал или его плотность"), l, t, подпись, 420);
-    материал->setWordWrap(true);
-    Твипы(Комбо1, l + подпись, t + 52, список, 315);
-    Надпись(QStringLiteral("Метка2"), QStringLiteral("Единица измерения"), l, t + 525, подпись, 225);
-    Твипы(Комбо2, l + подпись, t + 480, список, 315);
-    Надпись(меткаЗнаков, QStringLiteral("Знаков после запятой"), l, t + 855, подпись, 225);
-    Твипы(Комбо3, l + подпись, t + 810, список, 315);
-    return t + 1140;
+    return t + 1275;
 }
 
 void ОкноТела::РазместитьКнопки(double l, double t, double w, double h)

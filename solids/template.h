@@ -63,10 +63,9 @@ protected:
     QLabel* ЕдиницаРезультата(
         const QString& имя, double l, double t, double w, double h, QWidget* parent = nullptr);
     // The captions and lists: material across the width, unit and decimals below with their
-    // lists at the right. `меткаЗнаков` is the name of the decimals caption.
-    void РазместитьСписки(const QString& меткаЗнаков, double l, double t, double w);
-    // The same three rows with each caption at the left of its list; returns the bottom.
-    double СпискиВСтроку(const QString& меткаЗнаков, double l, double t, double подпись, double список);
+    // lists at the right, `подпись` wide. `меткаЗнаков` is the name of the decimals caption.
+    // Returns the bottom of the block.
+    double РазместитьСписки(const QString& меткаЗнаков, double l, double t, double w, double подпись = 0);
     // The two buttons side by side.
     void РазместитьКнопки(double l, double t, double w, double h);
 

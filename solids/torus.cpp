@@ -36,8 +36,8 @@ using platform::Твипы;
     Рамка2->setObjectName(QStringLiteral("Рамка2"));
     Твипы(Рамка2, x, 1500, w, 1560);
     auto строка = [&](const QString& метка, const QString& подпись, const QString& имя, double t) {
-        Надпись(метка, подпись, 120, t + 45, 1620, 225, Рамка2);
-        return Результат(имя, 1740, t, w - 1860, 300, Рамка2);
+        Надпись(метка, подпись, 120, t + 45, 1800, 225, Рамка2);
+        return Результат(имя, 1920, t, w - 2040, 300, Рамка2);
     };
     V = строка(QStringLiteral("Метка3"), QStringLiteral("Объем"), QStringLiteral("V"), 330);
     S = строка(QStringLiteral("Метка4"), QStringLiteral("Площадь поверхности"), QStringLiteral("S"), 720);
