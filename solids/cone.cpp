@@ -1,0 +1,112 @@
+#include "solids/cone.h"
+
+#include "platform/messages.h"
+#include "platform/number.h"
+#include "platform/windows.h"
+#include "solids/formulas.h"
+
+using namespace solids;
+
+namespace {
+QFrame* Линия(QWidget* окно, const QString& имя, double top)
+{
+    auto* линия = new QFrame(окно);
+    линия->setObjectName(имя);
+    линия->setFrameShape(QFrame::HLine);
+    platform::Твипы(линия, 120, top, 3690, 30);
+    return линия;
+}
+} // namespace
+
+Форма5::Форма5()
+    : ОкноТела({ .имя = QStringLiteral("Форма5"),
+        .заголовок = QStringLiteral("Конус"),
+        .ширина = 3930,
+        .высота = 4980,
+        .текстура = QStringLiteral(":/cone/texture.svg"),
+        .текстураX = 2760,
+        .текстураY = 1800 })
+{
+    РазместитьСписки(QStringLiteral("Метка9"), 120, 120, 3690);
+
+    const double подпись = 1800, поле = 1980, ширина = 1830;
+    Линия(this, QStringLiteral("Строка1"), 1470);
+    Надпись(QStringLiteral("Метка3"), QStringLiteral("D min (вершины)"), 120, 1605, подпись, 225);
+    Диаметр0 = Вход(QStringLiteral("Диаметр0"), поле, 1560, ширина, 315);
+    Надпись(QStringLiteral("Метка4"), QStringLiteral("D max (основания)"), 120, 1995, подпись, 225);
+    Диаметр = Вход(QStringLiteral("Диаметр"), поле, 1950, ширина, 315);
+    Надпись(QStringLiteral("Метка5"), QStringLiteral("Высота"), 120, 2385, подпись, 225);
+    Длина = Вход(QStringLiteral("Длина"), поле, 2340, ширина, 315);
+    Надпись(QStringLiteral("Угол0"), QStringLiteral("Угол при вершине"), 120, 2775, подпись, 225);
+    Угол = РезультатУгла(QStringLiteral("Угол"), поле, 2730, ширина, 315, [this] { return ПередачаУгла(); });
+
+    Линия(this, QStringLiteral("Строка2"), 3150);
+    Надпись(QStringLiteral("Метка6"), QStringLiteral("Площадь"), 120, 3300, 900, 225);
+    Площадь = Результат(QStringLiteral("Площадь"), 1020, 3255, 1710, 315);
+    Текст1 = ЕдиницаРезультата(QStringLiteral("Текст1"), 2775, 3300, 1035, 225);
+    Надпись(QStringLiteral("Метка7"), QStringLiteral("Объем"), 120, 3690, 900, 225);
+    Объем = Результат(QStringLiteral("Объем"), 1020, 3645, 1710, 315);
+    Текст2 = ЕдиницаРезультата(QStringLiteral("Текст2"), 2775, 3690, 1035, 225);
+    Надпись(QStringLiteral("Метка8"), QStringLiteral("Масса"), 120, 4080, 900, 225);
+    Масса = Результат(QStringLiteral("Масса"), 1020, 4035, 1710, 315);
+    Текст3 = ЕдиницаРезультата(QStringLiteral("Текст3"), 2775, 4080, 1035, 225);
+    Линия(this, QStringLiteral("Строка3"), 4425);
+
+    РазместитьКнопки(120, 4500, 3690, 390);
+    Диаметр0->setFocus();
+}
+
+void Форма5::AA()
+{
+    if (Пусто(Диаметр) && Пусто(Длина))
+        return;
+    if (Пусто(Диаметр0))
+        Диаметр0->setText(QStringLiteral("0"));
+    try {
+        const double k = КоэффициентЕдиницы();
+        const double ρ = Плотность();
+        if (Число(Диаметр0) - Число(Диаметр) > 0) {
+            platform::СообщениеОбОшибке(
+                QStringLiteral("Диаметр основания должен\nбыть больше диаметра вершины!"));
+            Очистить();
+            return;
+        }
+        const auto конус = РассчитатьКонус(Число(Диаметр), Число(Диаметр0), Число(Длина));
+        const QString угол = ЗаписьГМС(конус.угол);
+        const QString масса = Округлено(solids::Масса(конус.объем, ρ, k));
+        const QString объем = Округлено(конус.объем);
+        const QString площадь = Округлено(конус.площадь);
+        Угол->setText(угол);
+        Масса->setText(масса);
+        Текст3->setText(QStringLiteral(" кг "));
+        Объем->setText(объем);
+        Текст2->setText(QStringLiteral(" куб. ") + Единица());
+        Площадь->setText(площадь);
+        Текст1->setText(QStringLiteral(" кв. ") + Единица());
+    } catch (const platform::НеЧисло&) {
+        platform::СообщениеОбОшибке(УточнитеПараметры);
+        Очистить();
+    }
+}
+
+void Форма5::Очистить()
+{
+    Масса->clear();
+    Площадь->clear();
+    Угол->clear();
+    Объем->clear();
+}
+
+std::optional<QString> Форма5::ПередачаУгла() const
+{
+    try {
+        // An empty top diameter counts as 0, as in the computation.
+        const double d = Пусто(Диаметр0) ? 0.0 : Число(Диаметр0);
+        const double угол = УголКонуса(Число(Диаметр), d, Число(Длина));
+        if (угол < 0)
+            return std::nullopt;
+        return platform::T(ЧислоГМС(угол));
+    } catch (const platform::НеЧисло&) {
+        return std::nullopt;
+    }
+}

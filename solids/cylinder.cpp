@@ -1,0 +1,121 @@
+#include "solids/cylinder.h"
+
+#include "platform/messages.h"
+#include "platform/number.h"
+#include "platform/windows.h"
+#include "solids/formulas.h"
+#include "solids/on_top_label.h"
+
+using namespace solids;
+
+Форма4::Форма4()
+    : ОкноТела({ .имя = QStringLiteral("Форма4"),
+        .заголовок = QStringLiteral("Цилиндр (труба)"),
+        .ширина = 3930,
+        .высота = 4665 })
+{
+    Метка9 = Надпись(QStringLiteral("Метка9"), QString(), 120, 60, 1635, 255);
+    Метка9->setAlignment(Qt::AlignCenter);
+    Проверка1 = new QCheckBox(this);
+    Проверка1->setObjectName(QStringLiteral("Проверка1"));
+    Проверка1->hide();
+    ПодключитьМеткуПоверх(this, Метка9, Проверка1);
+
+    РазместитьСписки(QStringLiteral("Метка10"), 120, 390, 3690);
+
+    Рамка1 = new QFrame(this);
+    Рамка1->setObjectName(QStringLiteral("Рамка1"));
+    Рамка1->setFrameShape(QFrame::StyledPanel);
+    platform::Твипы(Рамка1, 120, 1740, 3690, 360);
+    Опция1 = new QRadioButton(QStringLiteral("Цилиндр"), Рамка1);
+    Опция1->setObjectName(QStringLiteral("Опция1"));
+    platform::Твипы(Опция1, 240, 45, 1500, 270);
+    Опция2 = new QRadioButton(QStringLiteral("Труба"), Рамка1);
+    Опция2->setObjectName(QStringLiteral("Опция2"));
+    platform::Твипы(Опция2, 2040, 45, 1500, 270);
+
+    const double колонка = 1150, шаг = 1270;
+    Надпись(QStringLiteral("Метка3"), QStringLiteral("D наружный"), 120, 2175, колонка, 225);
+    Метка4 = Надпись(QStringLiteral("Метка4"), QStringLiteral("D внутренний"), 120 + шаг, 2175, колонка, 225);
+    Надпись(QStringLiteral("Метка5"), QStringLiteral("Длина"), 120 + 2 * шаг, 2175, колонка, 225);
+    Диаметр = Вход(QStringLiteral("Диаметр"), 120, 2400, колонка, 315);
+    Диаметр_в = Вход(QStringLiteral("Диаметр_в"), 120 + шаг, 2400, колонка, 315);
+    Диаметр_в->setText(QStringLiteral("0"));
+    Длина = Вход(QStringLiteral("Длина"), 120 + 2 * шаг, 2400, колонка, 315);
+
+    Строка1 = new QFrame(this);
+    Строка1->setObjectName(QStringLiteral("Строка1"));
+    Строка1->setFrameShape(QFrame::HLine);
+    platform::Твипы(Строка1, 120, 2820, 3690, 30);
+
+    Надпись(QStringLiteral("Метка6"), QStringLiteral("Площадь"), 120, 2985, 900, 225);
+    Площадь = Результат(QStringLiteral("Площадь"), 1020, 2940, 1710, 315);
+    Текст1 = ЕдиницаРезультата(QStringLiteral("Текст1"), 2775, 2985, 1035, 225);
+    Надпись(QStringLiteral("Метка7"), QStringLiteral("Объем"), 120, 3375, 900, 225);
+    Объем = Результат(QStringLiteral("Объем"), 1020, 3330, 1710, 315);
+    Текст2 = ЕдиницаРезультата(QStringLiteral("Текст2"), 2775, 3375, 1035, 225);
+    Надпись(QStringLiteral("Метка8"), QStringLiteral("Масса"), 120, 3765, 900, 225);
+    Масса = Результат(QStringLiteral("Масса"), 1020, 3720, 1710, 315);
+    Текст3 = ЕдиницаРезультата(QStringLiteral("Текст3"), 2775, 3765, 1035, 225);
+
+    РазместитьКнопки(120, 4140, 3690, 435);
+
+    connect(Опция1, &QRadioButton::clicked, this, &Форма4::Опция1_Click);
+    connect(Опция2, &QRadioButton::clicked, this, &Форма4::Опция2_Click);
+
+    // Load: the cylinder, the on-top label, then the lists (set by the template).
+    Опция1->setChecked(true);
+    Опция1_Click();
+    ЗагрузитьМеткуПоверх(Метка9, Проверка1);
+    Диаметр->setFocus();
+}
+
+void Форма4::Опция1_Click()
+{
+    Диаметр_в->hide();
+    Диаметр_в->setText(QStringLiteral("0"));
+    Метка4->hide();
+    AA();
+}
+
+void Форма4::Опция2_Click()
+{
+    Диаметр_в->show();
+    Метка4->show();
+    AA();
+    Диаметр->setFocus();
+}
+
+void Форма4::AA()
+{
+    if (Пусто(Длина) && Пусто(Диаметр) && Диаметр_в->text() == QLatin1String("0"))
+        return;
+    try {
+        const double k = КоэффициентЕдиницы();
+        const double ρ = Плотность();
+        if (Число(Диаметр_в) > Число(Диаметр)) {
+            platform::СообщениеОбОшибке(QStringLiteral("Внутренний диаметр должен быть меньше наружного"));
+            Очистить();
+            return;
+        }
+        const auto тело = РассчитатьЦилиндр(Число(Диаметр), Число(Диаметр_в), Число(Длина));
+        const QString масса = Округлено(solids::Масса(тело.объем, ρ, k));
+        const QString объем = Округлено(тело.объем);
+        const QString площадь = Округлено(тело.площадь);
+        Масса->setText(масса);
+        Объем->setText(объем);
+        Площадь->setText(площадь);
+        Текст3->setText(QStringLiteral(" кг "));
+        Текст2->setText(QStringLiteral(" куб. ") + Единица());
+        Текст1->setText(QStringLiteral(" кв. ") + Единица());
+    } catch (const platform::НеЧисло&) {
+        Неудача({ Масса, Объем, Площадь });
+    }
+}
+
+void Форма4::Очистить()
+{
+    Масса->clear();
+    Объем->clear();
+    Площадь->clear();
+}
