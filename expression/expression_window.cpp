@@ -276,8 +276,7 @@ void Форма46::Показать(КнопкаКартинка* button, const 
 
 void Форма46::РазместитьРамку(double height)
 {
-    platform::РазмерТвипы(this, ширина, height);
-    setFixedSize(size());
+    setFixedSize(platform::Пикселей(ширина), platform::Пикселей(height));
     Строка2->setGeometry(0, platform::Пикселей(height - 10), platform::Пикселей(ширина), 1);
 }
 
