@@ -265,7 +265,8 @@ void Форма46::ОформитьКнопку(КнопкаКартинка* bu
     button->Click = [this, button, click] {
         (this->*click)();
         // The mouse is still over the button: its hover look of the state that now holds.
-        button->MouseMove();
+        if (isVisible())
+            button->MouseMove();
     };
 }
 

@@ -29,11 +29,11 @@ std::optional<double> вычислить(const QString& text)
     return calc.Evaluate();
 }
 
-QString повтор(const QString& piece, int times)
+QString повтор(const QString& кусок, int times)
 {
     QString text;
     for (int i = 0; i < times; ++i)
-        text += piece;
+        text += кусок;
     return text;
 }
 
