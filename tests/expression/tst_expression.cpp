@@ -1,0 +1,925 @@
+// The line calculator: the evaluator's values, failures and postfix text, its limits, the
+// result patterns, and the window driven as a person would: typing and Enter, the decimals,
+// the history, copy and paste, the hand-back, the way to and from the main window, the
+// picture buttons, the sizes, keep-above and the notification-area icon.
+#include "expression/evaluator.h"
+#include "expression/expression_window.h"
+#include "expression/result_format.h"
+#include "main/main_window.h"
+#include "platform/number.h"
+#include "platform/system.h"
+#include "tests/support/support.h"
+
+#include <QElapsedTimer>
+#include <QMouseEvent>
+#include <QPushButton>
+#include <QtTest>
+#include <cmath>
+
+namespace {
+
+const QString неЗакончено = QStringLiteral("необходимо закончить вводимое выражение!");
+const QString уточнитеВычисление = QStringLiteral("Уточните вводимое выражение!!!!!");
+const QString уточните = QStringLiteral("Уточните вводимое выражение!");
+
+std::optional<double> вычислить(const QString& text)
+{
+    Calc calc;
+    calc.setExpression(text);
+    return calc.Evaluate();
+}
+
+QString повтор(const QString& кусок, int times)
+{
+    QString text;
+    for (int i = 0; i < times; ++i)
+        text += кусок;
+    return text;
+}
+
+// A mouse move over a widget with the given buttons held.
+void двигать(QWidget* widget, QPoint at, Qt::MouseButtons buttons = Qt::NoButton)
+{
+    QMouseEvent move(QEvent::MouseMove, at, widget->mapToGlobal(at), Qt::NoButton, buttons, Qt::NoModifier);
+    QApplication::sendEvent(widget, &move);
+}
+
+void нажать(QWidget* widget)
+{
+    const QPoint at = widget->rect().center();
+    QMouseEvent press(QEvent::MouseButtonPress, at, widget->mapToGlobal(at), Qt::LeftButton, Qt::LeftButton,
+        Qt::NoModifier);
+    QApplication::sendEvent(widget, &press);
+}
+
+} // namespace
+
+class ExpressionTest : public QObject {
+    Q_OBJECT
+
+    Форма46* окно = nullptr;
+
+    Форма46* открыть()
+    {
+        окно = testing::open<Форма46>();
+        return окно;
+    }
+    // Types the line into Текст1 and presses Enter.
+    void ввести(const QString& line)
+    {
+        testing::type(окно->Текст1, line);
+        testing::key(окно->Текст1, Qt::Key_Return, QStringLiteral("\r"));
+    }
+    void знаков(const QString& decimals)
+    {
+        if (окно->Комбо1->findText(decimals) >= 0)
+            testing::choose(окно->Комбо1, decimals);
+        else
+            testing::retype(окно->Комбо1, decimals);
+    }
+
+private slots:
+    void initTestCase()
+    {
+        testing::prepare();
+        TrayIcon::ПодменитьОбласть(false);
+    }
+    void cleanup()
+    {
+        TrayIcon::ПодменитьОбласть(false);
+        testing::closeAll();
+        окно = nullptr;
+    }
+
+    // --- the evaluator ---
+
+    void evaluates_data()
+    {
+        QTest::addColumn<QString>("expression");
+        QTest::addColumn<double>("value");
+        QTest::newRow("precedence") << "2+3*4" << 14.0;
+        QTest::newRow("left to right /") << "8/2/2" << 2.0;
+        QTest::newRow("left to right -") << "1-2-3" << -4.0;
+        QTest::newRow("% then *") << "10%3*2" << 2.0;
+        QTest::newRow("^ before *") << "2*3^2" << 18.0;
+        QTest::newRow("^ before /") << "36/3^2" << 4.0;
+        QTest::newRow("^ to the right") << "2^3^2" << 512.0;
+        QTest::newRow("^ signed exponent") << "2^-1" << 0.5;
+        QTest::newRow("^ chain signed") << "2^2^-1" << std::sqrt(2.0);
+        QTest::newRow("sign of a factor under ^") << "-2^2" << 4.0;
+        QTest::newRow("group") << "2*(3+4)*5" << 70.0;
+        QTest::newRow("times minus") << "2*-3" << -6.0;
+        QTest::newRow("minus minus") << "2--3" << 5.0;
+        QTest::newRow("minus plus") << "2-+3" << -1.0;
+        QTest::newRow("leading plus") << "+4" << 4.0;
+        QTest::newRow("negated group") << "-(2+3)" << -5.0;
+        QTest::newRow("negated product") << "-(2*3)" << -6.0;
+        QTest::newRow("negated nested") << "-((1+2)+3)" << -6.0;
+        QTest::newRow("double negation") << "-(-(2))" << 2.0;
+        QTest::newRow("closing ) added") << "(2+3" << 5.0;
+        QTest::newRow("two ) added") << "((2+3)*2" << 10.0;
+        QTest::newRow("blanks") << "  2 +  3 * 4 " << 14.0;
+        QTest::newRow("SIN upper case") << "SIN(0)" << 0.0;
+        QTest::newRow("sin without ()") << "sin 0" << 0.0;
+        QTest::newRow("sin one factor") << "sin 2*3" << std::sin(2.0) * 3;
+        QTest::newRow("sin of π/2") << "SIN(3,14159265358979/2)*2" << 2.0;
+        QTest::newRow("negated sin") << "-sin 0" << 0.0;
+        QTest::newRow("sin sin") << "sin sin 1" << std::sin(std::sin(1.0));
+        QTest::newRow("cos") << "cos(0)" << 1.0;
+        QTest::newRow("tan") << "tan(1)" << std::tan(1.0);
+        QTest::newRow("atn") << "atn(1)*4" << 4 * std::atan(1.0);
+        QTest::newRow("exp") << "exp(2)" << std::exp(2.0);
+        QTest::newRow("log natural") << "log(exp(3))" << 3.0;
+        QTest::newRow("pi") << "pi" << 3.14159265358979;
+        QTest::newRow("-pi") << "-pi" << -3.14159265358979;
+        QTest::newRow("PI upper") << "2*PI" << 6.28318530717958;
+        QTest::newRow("e") << "e" << 2.71828182845905;
+        QTest::newRow("-E") << "-E" << -2.71828182845905;
+        QTest::newRow("% rounds half to even") << "6,5%4" << 2.0;
+        QTest::newRow("% sign of A") << "-7%3" << -1.0;
+        QTest::newRow("% sign of B ignored") << "7%-3" << 1.0;
+        QTest::newRow("% 7,5 rounds to 8") << "7,5%2" << 0.0;
+        QTest::newRow("comma") << "2,5*2" << 5.0;
+        QTest::newRow("point") << "2.5*2" << 5.0;
+        QTest::newRow("exponent") << "1e5" << 100000.0;
+        QTest::newRow("exponent minus") << "1E-05" << 1e-5;
+        QTest::newRow("exponent plus") << "1,5E+20" << 1.5e20;
+        QTest::newRow("exponent then minus") << "1E-05-1" << 1e-5 - 1;
+        QTest::newRow("e minus number") << "e-1" << 2.71828182845905 - 1;
+        QTest::newRow("root by power") << "2^0,5" << std::sqrt(2.0);
+    }
+    void evaluates()
+    {
+        QFETCH(QString, expression);
+        QFETCH(double, value);
+        const auto result = вычислить(expression);
+        QVERIFY2(result.has_value(), qPrintable(expression));
+        QCOMPARE(*result + 1.0, value + 1.0); // fuzzy, also near zero
+    }
+
+    void fails_data()
+    {
+        QTest::addColumn<QString>("expression");
+        QTest::newRow("empty") << "";
+        QTest::newRow("blanks") << "   ";
+        QTest::newRow("two operands") << "2 3";
+        QTest::newRow("operand then group") << "2(3)";
+        QTest::newRow("two operands in a group") << "(2 3)";
+        QTest::newRow("stray )") << "2+3)";
+        QTest::newRow(")") << ")";
+        QTest::newRow("(") << "(";
+        QTest::newRow("()") << "()";
+        QTest::newRow("power without exponent") << "5^";
+        QTest::newRow("% without divisor") << "5%";
+        QTest::newRow("plus at the end") << "2+";
+        QTest::newRow("two operators") << "2**3";
+        QTest::newRow("two carets") << "2^^3";
+        QTest::newRow("operator first") << "*2";
+        QTest::newRow("two signs") << "--5";
+        QTest::newRow("function alone") << "sin";
+        QTest::newRow("function glued") << "sin30";
+        QTest::newRow("word") << "abc";
+        QTest::newRow("2пи") << "2пи";
+        QTest::newRow("e glued") << "2e";
+        QTest::newRow("two commas") << "1,2,3";
+        QTest::newRow("division by zero") << "1/0";
+        QTest::newRow("zero by zero") << "0/0";
+        QTest::newRow("% by zero") << "5%0,4";
+        QTest::newRow("% beyond 32 bits") << "3000000000%2";
+        QTest::newRow("power overflow") << "10^400";
+        QTest::newRow("product overflow") << "1e308*10";
+        QTest::newRow("sum overflow") << "1,7e308+1,7e308";
+        QTest::newRow("no real root") << "(-8)^(1/3)";
+        QTest::newRow("zero to minus one") << "0^-1";
+        QTest::newRow("log of zero") << "log(0)";
+        QTest::newRow("log of negative") << "log(-1)";
+        QTest::newRow("exp overflow") << "exp(1000)";
+        QTest::newRow("number too big") << "1e400";
+    }
+    void fails()
+    {
+        QFETCH(QString, expression);
+        QVERIFY2(!вычислить(expression).has_value(), qPrintable(expression));
+    }
+
+    void writesPostfix_data()
+    {
+        QTest::addColumn<QString>("expression");
+        QTest::addColumn<QString>("postfix");
+        QTest::newRow("precedence") << "2+3*4"
+                                    << "2 3 4 * + ";
+        QTest::newRow("power") << "2*3^2"
+                               << "2 3 2 ^ * ";
+        QTest::newRow("power right") << "2^3^2"
+                                     << "2 3 2 ^ ^ ";
+        QTest::newRow("negated function") << "-sin 0"
+                                          << "0 -sin ";
+        QTest::newRow("negated group") << "-(2*3)"
+                                       << "2 3 * -1 * ";
+        QTest::newRow("exponent form") << "1E-05+1"
+                                       << "1e-05 1 + ";
+    }
+    void writesPostfix()
+    {
+        QFETCH(QString, expression);
+        QFETCH(QString, postfix);
+        Calc calc;
+        calc.setExpression(expression);
+        QCOMPARE(calc.Expression(), expression);
+        QCOMPARE(calc.Postfix(), postfix);
+    }
+
+    // Hundreds of values wait on the stack at once; none may be dropped.
+    void keepsEveryPendingValue()
+    {
+        // 1-(1-(1-(…(1-0)…))) with 301 ones is 1; a dropped value changes it.
+        const int n = 301;
+        QCOMPARE(
+            вычислить(повтор(QStringLiteral("1-("), n) + QStringLiteral("0")), std::optional<double>(1.0));
+        // 1+2+…: a long flat sum.
+        QString sum = QStringLiteral("0");
+        for (int i = 1; i <= 1000; ++i)
+            sum += QStringLiteral("+%1").arg(i);
+        QCOMPARE(вычислить(sum), std::optional<double>(500500.0));
+        // 2^1^1^…^1 puts every operand on the stack before the first power.
+        QCOMPARE(вычислить(QStringLiteral("3^") + повтор(QStringLiteral("1^"), 500) + QStringLiteral("2")),
+            std::optional<double>(3.0));
+    }
+
+    void boundsNesting_data()
+    {
+        QTest::addColumn<QString>("open");
+        QTest::addColumn<QString>("close");
+        QTest::newRow("groups") << "("
+                                << ")";
+        QTest::newRow("functions") << "sin "
+                                   << "";
+        QTest::newRow("negated groups") << "-("
+                                        << ")";
+    }
+    void boundsNesting()
+    {
+        QFETCH(QString, open);
+        QFETCH(QString, close);
+        const int limit = Calc::НаибольшаяВложенность;
+        QVERIFY(вычислить(повтор(open, limit) + QStringLiteral("0") + повтор(close, limit)).has_value());
+        QVERIFY(
+            !вычислить(повтор(open, limit + 1) + QStringLiteral("0") + повтор(close, limit + 1)).has_value());
+    }
+
+    // The longest text the field holds returns quickly, with a value or a failure.
+    void longInputIsQuick_data()
+    {
+        QTest::addColumn<QString>("expression");
+        QTest::addColumn<bool>("hasValue");
+        const int field = 32767;
+        QTest::newRow("sum") << повтор(QStringLiteral("1+"), field / 2) + QStringLiteral("1") << true;
+        QTest::newRow("groups") << повтор(QStringLiteral("("), field) << false;
+        QTest::newRow("functions") << повтор(QStringLiteral("sin "), field / 4) << false;
+        QTest::newRow("powers") << повтор(QStringLiteral("2^"), field / 2) + QStringLiteral("1") << false;
+        QTest::newRow("signs") << повтор(QStringLiteral("-"), field) << false;
+        QTest::newRow("one number") << повтор(QStringLiteral("9"), field) << false;
+        QTest::newRow("pi pi") << повтор(QStringLiteral("pi"), field / 2) << false;
+    }
+    void longInputIsQuick()
+    {
+        QFETCH(QString, expression);
+        QFETCH(bool, hasValue);
+        QElapsedTimer timer;
+        timer.start();
+        const auto value = вычислить(expression);
+        QCOMPARE(value.has_value(), hasValue);
+        QVERIFY2(timer.elapsed() < 1000, qPrintable(QString::number(timer.elapsed())));
+    }
+
+    // How a result shows under the decimals patterns.
+    void formatsByPattern_data()
+    {
+        QTest::addColumn<double>("value");
+        QTest::addColumn<int>("decimals");
+        QTest::addColumn<QString>("text");
+        QTest::newRow("10/3 to 0") << 10.0 / 3 << 0 << "3";
+        QTest::newRow("10/3 to 1") << 10.0 / 3 << 1 << "3,3";
+        QTest::newRow("10/3 to 2") << 10.0 / 3 << 2 << "3,33";
+        QTest::newRow("10/3 to 6") << 10.0 / 3 << 6 << "3,333333";
+        QTest::newRow("2/3 to 4") << 2.0 / 3 << 4 << "0,6667";
+        QTest::newRow("whole to 0") << 5.0 << 0 << "5";
+        QTest::newRow("whole to 1") << 5.0 << 1 << "5";
+        QTest::newRow("whole to 6") << 5.0 << 6 << "5";
+        QTest::newRow("zero") << 0.0 << 3 << "0";
+        QTest::newRow("trailing zeros go") << 2.5 << 3 << "2,5";
+        QTest::newRow("half up") << 2.5 << 0 << "3";
+        QTest::newRow("half up negative") << -2.5 << 0 << "-3";
+        QTest::newRow("half as shown") << 2.675 << 2 << "2,68";
+        QTest::newRow("1,005") << 1.005 << 2 << "1,01";
+        QTest::newRow("carry") << 0.99999 << 3 << "1";
+        QTest::newRow("carry to 10") << 9.96 << 1 << "10";
+        QTest::newRow("small to nothing") << 0.0001 << 2 << "0";
+        QTest::newRow("no minus zero") << -0.001 << 2 << "0";
+        QTest::newRow("negative") << -1.23456 << 2 << "-1,23";
+        QTest::newRow("exponent form in full") << 1e20 << 2 << "100000000000000000000";
+        QTest::newRow("small exponent") << 1.5e-5 << 5 << "0,00002";
+    }
+    void formatsByPattern()
+    {
+        QFETCH(double, value);
+        QFETCH(int, decimals);
+        QFETCH(QString, text);
+        QCOMPARE(expression::ПоШаблону(value, decimals), text);
+    }
+
+    void replacesWholeWords_data()
+    {
+        QTest::addColumn<QString>("text");
+        QTest::addColumn<QString>("result");
+        QTest::newRow("alone") << "ПИ"
+                               << "3,14";
+        QTest::newRow("between operators") << "2*ПИ/(ПИ)"
+                                           << "2*3,14/(3,14)";
+        QTest::newRow("blanks") << "2 ПИ"
+                                << "2 3,14";
+        QTest::newRow("after digit") << "2ПИ"
+                                     << "2ПИ";
+        QTest::newRow("before digit") << "ПИ2"
+                                      << "ПИ2";
+        QTest::newRow("inside a word") << "ПИПИ"
+                                       << "ПИПИ";
+        QTest::newRow("after comma") << "2,ПИ"
+                                     << "2,ПИ";
+    }
+    void replacesWholeWords()
+    {
+        QFETCH(QString, text);
+        QFETCH(QString, result);
+        QCOMPARE(expression::ЗаменитьСлово(text, QStringLiteral("ПИ"), QStringLiteral("3,14")), result);
+    }
+
+    // --- the window ---
+
+    void opensWithDefaults()
+    {
+        открыть();
+        QCOMPARE(окно->objectName(), QStringLiteral("Форма46"));
+        QVERIFY(окно->windowFlags().testFlag(Qt::FramelessWindowHint));
+        QVERIFY(окно->windowFlags().testFlag(Qt::WindowStaysOnTopHint));
+        QCOMPARE(окно->size(), QSize(281, 177));
+        QCOMPARE(окно->Текст1->text(), QString());
+        QCOMPARE(окно->Текст2->text(), QStringLiteral("0"));
+        QCOMPARE(окно->Комбо1->currentText(), QString());
+        QCOMPARE(окно->Комбо1->count(), 7);
+        QCOMPARE(окно->Комбо1->itemText(0), QString());
+        QCOMPARE(окно->Комбо1->itemText(6), QStringLiteral("6"));
+        QCOMPARE(окно->Список2->count(), 0);
+        QVERIFY(окно->Проверка1->isChecked());
+        QVERIFY(окно->Проверка2->isChecked());
+        QVERIFY(окно->Текст3->isHidden());
+        QCOMPARE(окно->focusWidget(), окно->Текст1);
+        QCOMPARE(окно->Текст1->toolTip(), QStringLiteral("Поле ввода выражения"));
+        QCOMPARE(окно->Текст2->toolTip(), QStringLiteral("Результат"));
+        QCOMPARE(окно->Комбо1->toolTip(), QStringLiteral("Количество знаков после запятой"));
+        QCOMPARE(окно->Список2->toolTip(), QStringLiteral("История выражений"));
+        QCOMPARE(окно->кн_7->toolTip(), QStringLiteral(" Выход "));
+        QCOMPARE(окно->кн_8->geometry(), QRect(221, 8, 24, 24));
+        QCOMPARE(окно->Строка2->y(), 176);
+        testing::shoot(окно, QStringLiteral("expression-empty"));
+    }
+
+    void evaluatesTypedLine_data()
+    {
+        QTest::addColumn<QString>("typed");
+        QTest::addColumn<QString>("decimals");
+        QTest::addColumn<QString>("result");
+        QTest::addColumn<QString>("normalised");
+        QTest::newRow("point") << "2.5*2"
+                               << ""
+                               << "5"
+                               << "2,5*2";
+        QTest::newRow("comma") << "2,5*2"
+                               << ""
+                               << "5"
+                               << "2,5*2";
+        QTest::newRow("пи") << "пи*2"
+                            << ""
+                            << "6,28318530717958"
+                            << "3,14159265358979*2";
+        QTest::newRow("pi") << "pi"
+                            << ""
+                            << "3,14159265358979"
+                            << "3,14159265358979";
+        QTest::newRow("sin") << "sin(пи/2)*2"
+                             << ""
+                             << "2"
+                             << "SIN(3,14159265358979/2)*2";
+        QTest::newRow("e") << "e"
+                           << ""
+                           << "2,71828182845905"
+                           << "E";
+        QTest::newRow("full text") << "10/3"
+                                   << ""
+                                   << "3,33333333333333"
+                                   << "10/3";
+        QTest::newRow("0 decimals") << "10/3"
+                                    << "0"
+                                    << "3"
+                                    << "10/3";
+        QTest::newRow("1 decimal") << "10/3"
+                                   << "1"
+                                   << "3,3"
+                                   << "10/3";
+        QTest::newRow("2 decimals") << "10/3"
+                                    << "2"
+                                    << "3,33"
+                                    << "10/3";
+        QTest::newRow("3 decimals") << "10/3"
+                                    << "3"
+                                    << "3,333"
+                                    << "10/3";
+        QTest::newRow("4 decimals") << "10/3"
+                                    << "4"
+                                    << "3,3333"
+                                    << "10/3";
+        QTest::newRow("5 decimals") << "10/3"
+                                    << "5"
+                                    << "3,33333"
+                                    << "10/3";
+        QTest::newRow("6 decimals") << "10/3"
+                                    << "6"
+                                    << "3,333333"
+                                    << "10/3";
+        QTest::newRow("9 decimals typed") << "10/3"
+                                          << "9"
+                                          << "3,33333333333333"
+                                          << "10/3";
+        QTest::newRow("whole under 3") << "2+3"
+                                       << "3"
+                                       << "5"
+                                       << "2+3";
+        QTest::newRow("whole under 0") << "2*3"
+                                       << "0"
+                                       << "6"
+                                       << "2*3";
+        QTest::newRow("exponent result") << "10^-5"
+                                         << ""
+                                         << "1E-05"
+                                         << "10^-5";
+        QTest::newRow("exponent in") << "1.5E+20/3"
+                                     << ""
+                                     << "5E+19"
+                                     << "1,5E+20/3";
+        QTest::newRow("big under pattern") << "10^20"
+                                           << "2"
+                                           << "100000000000000000000"
+                                           << "10^20";
+        QTest::newRow("precedence") << "2*3^2"
+                                    << ""
+                                    << "18"
+                                    << "2*3^2";
+    }
+    void evaluatesTypedLine()
+    {
+        QFETCH(QString, typed);
+        QFETCH(QString, decimals);
+        QFETCH(QString, result);
+        QFETCH(QString, normalised);
+        открыть();
+        testing::Boxes boxes;
+        if (!decimals.isEmpty())
+            знаков(decimals);
+        ввести(typed);
+        QCOMPARE(boxes.count(), 0);
+        QCOMPARE(окно->Текст2->text(), result);
+        QCOMPARE(окно->Текст3->text(), normalised);
+        QCOMPARE(окно->Текст1->text(), QString());
+        QCOMPARE(окно->Список2->count(), 1);
+        QCOMPARE(окно->Список2->item(0)->text(), typed);
+        QCOMPARE(окно->focusWidget(), окно->Текст1);
+    }
+
+    // A failed evaluation shows one box and no result: nothing wrong can be handed back.
+    void failedEvaluationShowsNoResult_data()
+    {
+        QTest::addColumn<QString>("typed");
+        QTest::newRow("2пи") << "2пи";
+        QTest::newRow("5^") << "5^";
+        QTest::newRow("5%") << "5%";
+        QTest::newRow("2 3") << "2 3";
+        QTest::newRow("2(3)") << "2(3)";
+        QTest::newRow("stray )") << "2+3)";
+        QTest::newRow("1/0") << "1/0";
+        QTest::newRow("overflow") << "10^400";
+        QTest::newRow("word") << "abc";
+        QTest::newRow("ends in blank") << "5- ";
+    }
+    void failedEvaluationShowsNoResult()
+    {
+        QFETCH(QString, typed);
+        открыть();
+        testing::Boxes boxes;
+        знаков(QStringLiteral("2"));
+        ввести(typed);
+        QCOMPARE(boxes.count(), 1);
+        QCOMPARE(boxes.lastText(), уточнитеВычисление);
+        QCOMPARE(boxes.lastTitle(), QStringLiteral("Извините, но ..."));
+        QCOMPARE(boxes.all.last().значок, platform::Значок::Информация);
+        QCOMPARE(окно->Текст2->text(), QString());
+        QCOMPARE(окно->Текст3->text(), QString());
+        QCOMPARE(окно->Текст1->text(), QString());
+        QCOMPARE(окно->Список2->count(), 1);
+        QCOMPARE(окно->Список2->item(0)->text(), typed);
+
+        // The empty result reaches neither register X nor the main window.
+        testing::doubleClick(окно->Текст2);
+        QVERIFY(!platform::Экземпляр<Форма1>());
+    }
+
+    void unfinishedLineIsRefused_data()
+    {
+        QTest::addColumn<QString>("typed");
+        for (const char* line : { "5-", "5+", "5/", "5*", "sin(" })
+            QTest::newRow(line) << QString::fromLatin1(line);
+    }
+    void unfinishedLineIsRefused()
+    {
+        QFETCH(QString, typed);
+        открыть();
+        ввести(QStringLiteral("1+1"));
+        testing::Boxes boxes;
+        ввести(typed);
+        QCOMPARE(boxes.count(), 1);
+        QCOMPARE(boxes.lastText(), неЗакончено);
+        QCOMPARE(boxes.lastTitle(), QStringLiteral("Извините, но ..."));
+        QCOMPARE(окно->Текст1->text(), typed);
+        QCOMPARE(окно->Текст2->text(), QStringLiteral("2"));
+        QCOMPARE(окно->Список2->count(), 1);
+    }
+
+    void enterOnEmptyLineDoesNothing()
+    {
+        открыть();
+        testing::Boxes boxes;
+        ввести(QString());
+        QCOMPARE(boxes.count(), 0);
+        QCOMPARE(окно->Список2->count(), 0);
+        QCOMPARE(окно->Текст2->text(), QStringLiteral("0"));
+    }
+
+    // A decimals text that is no number: the full result, then the window's own box, and the
+    // upper-cased line stays for correcting.
+    void decimalsThatAreNoNumber()
+    {
+        открыть();
+        testing::Boxes boxes;
+        знаков(QStringLiteral("abc"));
+        ввести(QStringLiteral("10/3+pi"));
+        QCOMPARE(boxes.count(), 1);
+        QCOMPARE(boxes.lastText(), уточните);
+        QCOMPARE(окно->Текст2->text(), platform::T(10.0 / 3 + 3.14159265358979));
+        QCOMPARE(окно->Текст1->text(), QStringLiteral("10/3+PI"));
+    }
+
+    void historyLineComesBackAsTyped()
+    {
+        открыть();
+        ввести(QStringLiteral("пи*2"));
+        ввести(QStringLiteral("1.5+1"));
+        QCOMPARE(окно->Список2->count(), 2);
+        QListWidgetItem* first = окно->Список2->item(0);
+        QCOMPARE(first->text(), QStringLiteral("пи*2"));
+        testing::type(окно->Текст1, QStringLiteral("7"));
+        QTest::mouseClick(
+            окно->Список2->viewport(), Qt::LeftButton, {}, окно->Список2->visualItemRect(first).center());
+        QCOMPARE(окно->Текст1->text(), QStringLiteral("пи*2"));
+        QCOMPARE(окно->focusWidget(), окно->Текст1);
+        testing::key(окно->Текст1, Qt::Key_Return, QStringLiteral("\r"));
+        QCOMPARE(окно->Текст2->text(), QStringLiteral("6,28318530717958"));
+        QCOMPARE(окно->Список2->count(), 3);
+
+        testing::click(окно->кн_6);
+        QCOMPARE(окно->Список2->count(), 0);
+        QCOMPARE(окно->Текст1->text(), QString());
+    }
+
+    void choosingDecimalsRecomputesNothing()
+    {
+        открыть();
+        ввести(QStringLiteral("10/3"));
+        testing::choose(окно->Комбо1, QStringLiteral("2"));
+        QCOMPARE(окно->Текст2->text(), QStringLiteral("3,33333333333333"));
+        QCOMPARE(окно->focusWidget(), окно->Текст1);
+    }
+
+    // Copy puts the result on the clipboard; paste appends the clipboard to the line, and a
+    // result in exponent form reads back as one number.
+    void copiesAndPastes()
+    {
+        открыть();
+        ввести(QStringLiteral("10^-5"));
+        QCOMPARE(окно->Текст2->text(), QStringLiteral("1E-05"));
+        testing::click(окно->кн_4);
+        QCOMPARE(platform::ТекстБуфера(), QStringLiteral("1E-05"));
+        testing::type(окно->Текст1, QStringLiteral("2*"));
+        testing::click(окно->кн_5);
+        QCOMPARE(окно->Текст1->text(), QStringLiteral("2*1E-05"));
+        testing::key(окно->Текст1, Qt::Key_Return, QStringLiteral("\r"));
+        QCOMPARE(окно->Текст2->text(), QStringLiteral("2E-05"));
+
+        platform::ПоместитьВБуфер(QStringLiteral("1,5E+20"));
+        testing::click(окно->кн_5);
+        testing::key(окно->Текст1, Qt::Key_Return, QStringLiteral("\r"));
+        QCOMPARE(окно->Текст2->text(), QStringLiteral("1,5E+20"));
+    }
+
+    // A double-click on the result shows the main window with the result in register X; the
+    // line calculator stays open.
+    void handsResultBack()
+    {
+        открыть();
+        QVERIFY(!platform::Экземпляр<Форма1>());
+        знаков(QStringLiteral("3"));
+        ввести(QStringLiteral("2/3"));
+        QCOMPARE(окно->Текст2->text(), QStringLiteral("0,667"));
+        testing::doubleClick(окно->Текст2);
+        QVERIFY(platform::Экземпляр<Форма1>());
+        QCOMPARE(testing::registerX(), QStringLiteral("0,667"));
+        QVERIFY(platform::Экземпляр<Форма46>());
+        QVERIFY(окно->isVisible());
+    }
+
+    // The main window's key Строка gives way to the line calculator, and its first button
+    // gives way back.
+    void takesTurnsWithMainWindow()
+    {
+        Форма1* главное = testing::open<Форма1>();
+        auto* строка = testing::child<QPushButton>(главное, QStringLiteral("Строка"));
+        QVERIFY(строка);
+        QVERIFY(строка->isEnabled());
+        testing::Boxes boxes;
+        главное->Строка_Click(); // the key's handler: the key itself is not wired to it yet
+        QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+        QCOMPARE(boxes.count(), 0);
+        окно = platform::Экземпляр<Форма46>();
+        QVERIFY(окно);
+        QVERIFY(окно->isVisible());
+        QVERIFY(!platform::Экземпляр<Форма1>());
+
+        ввести(QStringLiteral("7*6"));
+        testing::click(окно->кн_1_1);
+        QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+        QVERIFY(!platform::Экземпляр<Форма46>());
+        QVERIFY(platform::Экземпляр<Форма1>());
+        QVERIFY(platform::Экземпляр<Форма1>()->isVisible());
+
+        // Opened again, the line calculator starts from its defaults.
+        platform::Экземпляр<Форма1>()->Строка_Click();
+        QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+        окно = platform::Экземпляр<Форма46>();
+        QVERIFY(окно);
+        QCOMPARE(окно->Список2->count(), 0);
+        QCOMPARE(окно->Текст2->text(), QStringLiteral("0"));
+    }
+
+    void exitClosesWithoutMainWindow()
+    {
+        открыть();
+        testing::click(окно->кн_7);
+        QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+        QVERIFY(!platform::Экземпляр<Форма46>());
+        QVERIFY(!platform::Экземпляр<Форма1>());
+    }
+
+    void togglesKeepAbove()
+    {
+        открыть();
+        testing::click(окно->кн_2);
+        QVERIFY(!окно->Проверка1->isChecked());
+        QVERIFY(!окно->windowFlags().testFlag(Qt::WindowStaysOnTopHint));
+        QVERIFY(окно->windowFlags().testFlag(Qt::FramelessWindowHint));
+        QVERIFY(окно->isVisible());
+        QCOMPARE(окно->кн_2->toolTip(), QStringLiteral(" Поверх всех окон / включить "));
+        QCOMPARE(окно->кн_2->Картинка(), QStringLiteral("кн_2_2о"));
+        двигать(окно, QPoint(150, 50));
+        QCOMPARE(окно->кн_2->Картинка(), QStringLiteral("кн_2_1о"));
+        testing::click(окно->кн_2);
+        QVERIFY(окно->Проверка1->isChecked());
+        QVERIFY(окно->windowFlags().testFlag(Qt::WindowStaysOnTopHint));
+        QCOMPARE(окно->кн_2->toolTip(), QStringLiteral(" Поверх всех окон / отключить "));
+        QCOMPARE(окно->кн_2->Картинка(), QStringLiteral("кн_2_2в"));
+    }
+
+    void togglesCompactSize()
+    {
+        открыть();
+        ввести(QStringLiteral("1+2"));
+        testing::click(окно->кн_3);
+        QVERIFY(!окно->Проверка2->isChecked());
+        QCOMPARE(окно->height(), 89);
+        QCOMPARE(окно->Строка2->y(), 88);
+        QCOMPARE(окно->кн_3->toolTip(), QStringLiteral(" Нормальный размер "));
+        QCOMPARE(окно->кн_3->Картинка(), QStringLiteral("кн_3_2н"));
+        testing::shoot(окно, QStringLiteral("expression-compact"));
+        testing::click(окно->кн_3);
+        QVERIFY(окно->Проверка2->isChecked());
+        QCOMPARE(окно->height(), 177);
+        QCOMPARE(окно->Строка2->y(), 176);
+        QCOMPARE(окно->кн_3->toolTip(), QStringLiteral(" Минимизировать "));
+    }
+
+    // Each button: hover, pressed and normal pictures, and its tooltip.
+    void buttonsChangeTheirLook_data()
+    {
+        QTest::addColumn<QString>("button");
+        QTest::addColumn<QString>("normal");
+        QTest::addColumn<QString>("hover");
+        QTest::addColumn<QString>("pressed");
+        QTest::addColumn<QString>("tooltip");
+        QTest::newRow("main") << "кн_1_1"
+                              << "кн_1_0"
+                              << "кн_1_2"
+                              << "кн_1_3"
+                              << " Открыть основной калькулятор ";
+        QTest::newRow("on top") << "кн_2"
+                                << "кн_2_1в"
+                                << "кн_2_2в"
+                                << "кн_2_3в"
+                                << " Поверх всех окон / отключить ";
+        QTest::newRow("size") << "кн_3"
+                              << "кн_3_1м"
+                              << "кн_3_2м"
+                              << "кн_3_3м"
+                              << " Минимизировать ";
+        QTest::newRow("copy") << "кн_4"
+                              << "кн_4_1"
+                              << "кн_4_2"
+                              << "кн_4_3"
+                              << " Копировать результат в буфер обмена ";
+        QTest::newRow("paste") << "кн_5"
+                               << "кн_5_1"
+                               << "кн_5_2"
+                               << "кн_5_3"
+                               << " Вставить в выражение ";
+        QTest::newRow("clear") << "кн_6"
+                               << "кн_6_1"
+                               << "кн_6_2"
+                               << "кн_6_3"
+                               << " Очистить историю выражений ";
+        QTest::newRow("tray") << "кн_8"
+                              << "кн_8_1"
+                              << "кн_8_2"
+                              << "кн_8_3"
+                              << " Свернуть ";
+        QTest::newRow("exit") << "кн_7"
+                              << "кн_7_1"
+                              << "кн_7_2"
+                              << "кн_7_3"
+                              << " Выход ";
+    }
+    void buttonsChangeTheirLook()
+    {
+        QFETCH(QString, button);
+        QFETCH(QString, normal);
+        QFETCH(QString, hover);
+        QFETCH(QString, pressed);
+        QFETCH(QString, tooltip);
+        открыть();
+        auto* кнопка = static_cast<КнопкаКартинка*>(testing::child<QLabel>(окно, button));
+        QVERIFY(кнопка);
+        QCOMPARE(кнопка->Картинка(), normal);
+        QCOMPARE(кнопка->pixmap().size(), QSize(24, 24));
+        двигать(кнопка, QPoint(5, 5));
+        QCOMPARE(кнопка->Картинка(), hover);
+        QCOMPARE(кнопка->toolTip(), tooltip);
+        const QImage hoverLook = кнопка->pixmap().toImage();
+        нажать(кнопка);
+        QCOMPARE(кнопка->Картинка(), pressed);
+        QVERIFY(кнопка->pixmap().toImage() != hoverLook);
+        двигать(окно, QPoint(150, 50));
+        QCOMPARE(кнопка->Картинка(), normal);
+    }
+
+    // The first button resets the others before it shows its own hover picture.
+    void mainButtonResetsTheOthers()
+    {
+        открыть();
+        двигать(окно->кн_4, QPoint(5, 5));
+        QCOMPARE(окно->кн_4->Картинка(), QStringLiteral("кн_4_2"));
+        двигать(окно->кн_1_1, QPoint(5, 5));
+        QCOMPARE(окно->кн_4->Картинка(), QStringLiteral("кн_4_1"));
+        QCOMPARE(окно->кн_1_1->Картинка(), QStringLiteral("кн_1_2"));
+    }
+
+    // The window follows the mouse with the left button held over its background, the
+    // history or the result.
+    void dragsWindow_data()
+    {
+        QTest::addColumn<QString>("source");
+        QTest::newRow("background") << "";
+        QTest::newRow("history") << "Список2";
+        QTest::newRow("result") << "Текст2";
+    }
+    void dragsWindow()
+    {
+        QFETCH(QString, source);
+        открыть();
+        QWidget* над = окно;
+        if (source == u"Список2")
+            над = окно->Список2->viewport();
+        else if (source == u"Текст2")
+            над = окно->Текст2;
+        const QPoint start = окно->pos();
+        двигать(над, QPoint(10, 10), Qt::LeftButton);
+        двигать(над, QPoint(40, 25), Qt::LeftButton);
+        QCOMPARE(окно->pos(), start + QPoint(30, 15));
+        двигать(над, QPoint(60, 60));
+        QCOMPARE(окно->pos(), start + QPoint(30, 15));
+        if (над != окно)
+            QCOMPARE(окно->focusWidget(), окно->Текст1);
+    }
+
+    // Hidden into the notification area and brought back by a left-button press on the icon.
+    void hidesIntoNotificationArea()
+    {
+        TrayIcon::ПодменитьОбласть(true);
+        открыть();
+        ввести(QStringLiteral("6*7"));
+        QSystemTrayIcon* значок = окно->cTray->Значок();
+        QVERIFY(!значок->isVisible());
+        testing::click(окно->кн_8);
+        QVERIFY(!окно->isVisible());
+        QVERIFY(значок->isVisible());
+        QCOMPARE(значок->toolTip(), QStringLiteral("Строчный калькулятор"));
+        QVERIFY(!значок->icon().isNull());
+        QVERIFY(platform::Экземпляр<Форма46>());
+
+        emit значок->activated(QSystemTrayIcon::Context);
+        emit значок->activated(QSystemTrayIcon::DoubleClick);
+        QVERIFY(!окно->isVisible());
+        QVERIFY(значок->isVisible());
+
+        emit значок->activated(QSystemTrayIcon::Trigger);
+        QVERIFY(окно->isVisible());
+        QVERIFY(!значок->isVisible());
+        QCOMPARE(окно->Текст2->text(), QStringLiteral("42"));
+        QCOMPARE(окно->Список2->count(), 1);
+    }
+
+    // Where the desktop has no notification area the window stays in sight.
+    void staysShownWithoutNotificationArea()
+    {
+        TrayIcon::ПодменитьОбласть(false);
+        открыть();
+        testing::click(окно->кн_8);
+        QVERIFY(окно->isVisible());
+        QVERIFY(!окно->cTray->Значок()->isVisible());
+    }
+
+    // Closing the window removes its icon, whichever way it closes.
+    void closingRemovesIcon()
+    {
+        TrayIcon::ПодменитьОбласть(true);
+        открыть();
+        testing::click(окно->кн_8);
+        QPointer<QSystemTrayIcon> значок = окно->cTray->Значок();
+        QVERIFY(значок->isVisible());
+        окно->close();
+        QVERIFY(!значок || !значок->isVisible());
+        QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+        QVERIFY(!значок);
+    }
+
+    void trayIconOnItsOwn()
+    {
+        TrayIcon::ПодменитьОбласть(true);
+        TrayIcon icon;
+        icon.Delete(); // before Add: harmless
+        QList<int> codes;
+        connect(&icon, &TrayIcon::OnIcon, this, [&codes](int code) { codes.append(code); });
+        icon.ToolTipText = QString(70, QLatin1Char('x'));
+        icon.Icon = QIcon(platform::Картинка(QStringLiteral(":/expression/icon.svg"), QSize(16, 16)));
+        QVERIFY(icon.Add());
+        QCOMPARE(icon.Значок()->toolTip().size(), 63);
+        emit icon.Значок()->activated(QSystemTrayIcon::Trigger);
+        emit icon.Значок()->activated(QSystemTrayIcon::Context);
+        QCOMPARE(codes, QList<int>({ 1, 4 }));
+        icon.Delete();
+        icon.Delete();
+        QVERIFY(!icon.Показан());
+        TrayIcon::ПодменитьОбласть(false);
+        QVERIFY(!icon.Add());
+        QVERIFY(!icon.Показан());
+    }
+
+    void screenshotWithHistory()
+    {
+        открыть();
+        знаков(QStringLiteral("3"));
+        ввести(QStringLiteral("sin(пи/6)*2+10/3"));
+        ввести(QStringLiteral("2*3^2"));
+        testing::type(окно->Текст1, QStringLiteral("(1+2)*"));
+        двигать(окно->кн_4, QPoint(5, 5));
+        testing::shoot(окно, QStringLiteral("expression-history"));
+        QCOMPARE(окно->Текст2->text(), QStringLiteral("18"));
+    }
+};
+
+QTEST_MAIN(ExpressionTest)
+#include "tst_expression.moc"
