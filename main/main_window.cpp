@@ -91,6 +91,7 @@ QLineEdit* скрытоеПоле(QWidget* parent, const char* name, const QStri
     platform::ФонПлиткой(this, platform::Картинка(QStringLiteral(":/main/texture.svg"), QSize(64, 64)));
     platform::ПодключитьПеретаскивание(клиент, [this](int b, double x, double y) { fMove(b, x, y); });
     platform::ПодключитьПеретаскивание(Список1, [this](int b, double x, double y) { fMove(b, x, y); });
+    connect(Строка, &QPushButton::clicked, this, &Форма1::Строка_Click);
     ПодключитьКлавиши();
     Form_Load();
 }

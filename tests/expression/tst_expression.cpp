@@ -654,7 +654,7 @@ private slots:
         QVERIFY(строка);
         QVERIFY(строка->isEnabled());
         testing::Boxes boxes;
-        главное->Строка_Click(); // the key's handler: the key itself is not wired to it yet
+        testing::click(строка);
         QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
         QCOMPARE(boxes.count(), 0);
         окно = platform::Экземпляр<Форма46>();
@@ -670,7 +670,7 @@ private slots:
         QVERIFY(platform::Экземпляр<Форма1>()->isVisible());
 
         // Opened again, the line calculator starts from its defaults.
-        platform::Экземпляр<Форма1>()->Строка_Click();
+        testing::click(platform::Экземпляр<Форма1>()->Строка);
         QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
         окно = platform::Экземпляр<Форма46>();
         QVERIFY(окно);
