@@ -53,17 +53,37 @@ QString Текст(double x)
     return platform::T(x);
 }
 
-// An operation key leaves X blank: "0" marked as modified. Any later setText clears the mark,
-// so a typed, handed-back or recalled 0 counts as a number and only the blank switches the
-// pending operation.
+// An operation key leaves X blank, and the power key its exponent: "0" marked as modified.
+// Any later setText clears the mark, so a typed, handed-back or recalled 0 counts as a number,
+// and only when nothing was typed does an operation key merely switch the operation.
+void Очистить(QLineEdit* поле)
+{
+    поле->setText(QStringLiteral("0"));
+    поле->setModified(true);
+}
+bool Пусто(const QLineEdit* поле)
+{
+    return поле->isModified() && поле->text() == QLatin1String("0");
+}
 void ОчиститьX(Форма1& ф)
 {
-    ф.Поле1->setText(QStringLiteral("0"));
-    ф.Поле1->setModified(true);
+    Очистить(ф.Поле1);
 }
 bool XПуст(const Форма1& ф)
 {
-    return ф.Поле1->isModified() && ф.Поле1->text() == QLatin1String("0");
+    return Пусто(ф.Поле1);
+}
+bool ПоказательНабран(const QLineEdit* степень)
+{
+    return !степень->isHidden() && !Пусто(степень);
+}
+
+// The sign of a field, a blank staying blank.
+void СменитьЗнак(QLineEdit* поле)
+{
+    const bool пусто = Пусто(поле);
+    поле->setText(Текст(-Число(поле)));
+    поле->setModified(пусто);
 }
 
 void СкрытьГМС(Форма1& ф)
@@ -243,7 +263,7 @@ void Операция(Форма1& ф, int k, const QString& знак)
     СкрытьГМС(ф);
     Выполнить(ф, БольшоеЧисло, БольшоеЧисло, [&] {
         const int c = Код(ф);
-        if (c > 0 && XПуст(ф)) {
+        if (c > 0 && XПуст(ф) && !ПоказательНабран(ф.Степень) && !ПоказательНабран(ф.Степень1)) {
             // No number since the last operation key: only the operation changes.
             ф.Поле4->setText(QString::number(k));
             ф.Поле_знак->setText(k == 4 ? QStringLiteral("x") : знак);
@@ -314,7 +334,7 @@ void ОткрытьСтепень(Форма1& ф)
     (y ? ф.П_х1 : ф.П_х)->show();
     (y ? ф.Кнопка_степень1 : ф.Кнопка_степень)->show();
     ф.Поле44->setText(QStringLiteral("6"));
-    степень->setText(QStringLiteral("0"));
+    Очистить(степень);
     ф.X_Y->setFocus();
 }
 
@@ -577,14 +597,10 @@ void Форма1::Возврат_Click()
         // A dangling exponent mark or sign goes with the character before it.
         while (!текст.isEmpty() && !platform::TryN(текст) && QStringLiteral("Ee+-").contains(текст.back()))
             текст.chop(1);
-        if (текст.isEmpty() || !platform::TryN(текст)) {
-            if (поле == Поле1)
-                ОчиститьX(*this);
-            else
-                поле->setText(QStringLiteral("0"));
-        } else {
+        if (текст.isEmpty() || !platform::TryN(текст))
+            Очистить(поле);
+        else
             поле->setText(текст);
-        }
         return true;
     });
 }
@@ -610,9 +626,7 @@ void Форма1::Кнопка28_Click()
 void Форма1::KX_Click()
 {
     Выполнить(*this, УточнитеЧисло, УточнитеЧисло, [this] {
-        const bool пуст = XПуст(*this);
-        Поле1->setText(Текст(-Число(Поле1)));
-        Поле1->setModified(пуст);
+        СменитьЗнак(Поле1);
         return true;
     });
 }
@@ -628,7 +642,7 @@ void Форма1::KY_Click()
 void Форма1::Кнопка_степень_Click()
 {
     Выполнить(*this, УточнитеЧисло, УточнитеЧисло, [this] {
-        Степень->setText(Текст(-Число(Степень)));
+        СменитьЗнак(Степень);
         return true;
     });
 }
@@ -636,7 +650,7 @@ void Форма1::Кнопка_степень_Click()
 void Форма1::Кнопка_степень1_Click()
 {
     Выполнить(*this, УточнитеЧисло, УточнитеЧисло, [this] {
-        Степень1->setText(Текст(-Число(Степень1)));
+        СменитьЗнак(Степень1);
         return true;
     });
 }
