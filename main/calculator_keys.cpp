@@ -103,11 +103,12 @@ QLineEdit* Активный(Форма1& ф)
 }
 
 // Digits, zeros, comma and Backspace type into the exponent of the active register during
-// exponent entry, else into X.
+// exponent entry, else into X; never into an exponent that is not shown.
 QLineEdit* ПолеВвода(Форма1& ф)
 {
-    if (РежимСтепени(ф))
-        return ф.X_Y->isChecked() ? ф.Степень1 : ф.Степень;
+    QLineEdit* степень = ф.X_Y->isChecked() ? ф.Степень1 : ф.Степень;
+    if (РежимСтепени(ф) && !степень->isHidden())
+        return степень;
     return ф.Поле1;
 }
 
@@ -173,7 +174,7 @@ void Цифра(Форма1& ф, QChar цифра)
     Выполнить(ф, УточнитеЧисло, УточнитеЧисло, [&] {
         ф.Заново();
         QLineEdit* поле = ПолеВвода(ф);
-        поле->setText(Текст(Число(поле->text() + цифра)));
+        поле->setText(Текст(Число(поле->text().trimmed() + цифра)));
         return true;
     });
 }
@@ -185,7 +186,7 @@ void Нули(Форма1& ф, const QString& нули)
     Выполнить(ф, УточнитеЧисло, УточнитеЧисло, [&] {
         ф.Заново();
         QLineEdit* поле = ПолеВвода(ф);
-        const QString текст = поле->text() + нули;
+        const QString текст = поле->text().trimmed() + нули;
         Число(текст);
         поле->setText(текст);
         return true;
@@ -580,7 +581,7 @@ void Форма1::Комманда8_Click()
         if (x.isEmpty() || (Число(x) == 0 && x != QLatin1String("0")))
             Поле1->setText(QStringLiteral("0")); // "00", "-0" and an empty X read as 0
         QLineEdit* поле = ПолеВвода(*this);
-        const QString текст = поле->text() + QLatin1Char(',');
+        const QString текст = поле->text().trimmed() + QLatin1Char(',');
         // A number in exponent form takes no comma.
         if (!поле->text().contains(QLatin1Char(',')) && platform::TryN(текст))
             поле->setText(текст);

@@ -35,7 +35,7 @@ QAbstractButton* видимая(QAbstractButton* x, QAbstractButton* y)
 // Presses one key of a sequence. Tokens: digits and "," typed key by key ("12,5"), "000",
 // + - * / = %, "<" Backspace, CX, C, ±X ±Y ±e ±e1 (sign keys), pi, XY, rad, gms, sin cos tg,
 // asin acos atg, ln lg 1/x x2 x3 sqrt cbrt xn, M+ MR M2+ M2R MC, copy, paste,
-// hb:<text> (a hand-back into X), dec:<n> (decimals chosen), clip:<text> (clipboard set).
+// hb:<text> (a hand-back into X, "_" for a blank), dec:<n> (decimals chosen), clip:<text> (clipboard set).
 void нажать(Форма1* ф, const QString& t)
 {
     const QMap<QString, QAbstractButton*> клавиши {
@@ -89,7 +89,7 @@ void нажать(Форма1* ф, const QString& t)
     } else if (t == "paste") {
         ф->Paste_X->trigger();
     } else if (t.startsWith("hb:")) {
-        platform::ПередатьВКалькулятор(t.mid(3));
+        platform::ПередатьВКалькулятор(t.mid(3).replace(QLatin1Char('_'), QLatin1Char(' ')));
     } else if (t.startsWith("dec:")) {
         testing::choose(ф->Знак, t.mid(4));
     } else if (t.startsWith("clip:")) {
@@ -436,6 +436,7 @@ private slots:
         ряд("digit extends a hand-back", { "hb:12,5 3", "12,53", "0", "0", "", "" });
         ряд("empty then digit", { "hb: 4", "4", "0", "0", "", "" });
         ряд("empty then zero", { "hb: 0", "0", "0", "0", "", "" });
+        ряд("blanks around a hand-back", { "hb:_12_ 3", "123", "0", "0", "", "" });
         ряд("minus then digit", { "hb:- 5", "-5", "0", "0", "", "" });
         ряд("empty then comma", { "hb: ,", "0,", "0", "0", "", "" });
         ряд("letters then digit", { "hb:abc 5", "0", "0", "0", "", УточнитеЧисло });
@@ -551,6 +552,16 @@ private slots:
         QCOMPARE(ф->Поле2->text(), QStringLiteral("8"));
         QVERIFY(ф->Степень1->isHidden());
         QCOMPARE(ф->Степень1->text(), QStringLiteral("1"));
+    }
+
+    void digitsNeverGoToAHiddenExponent()
+    {
+        набрать(ф, "2 xn XY 3");
+        QCOMPARE(ф->Степень1->text(), QStringLiteral("1"));
+        QCOMPARE(ф->Степень->text(), QStringLiteral("0"));
+        QCOMPARE(ф->Поле1->text(), QStringLiteral("23"));
+        набрать(ф, "XY 2 =");
+        QCOMPARE(ф->Поле2->text(), QStringLiteral("529"));
     }
 
     void clearAllEndsExponentEntry()
