@@ -183,7 +183,8 @@ void Форма1::ПостроитьЭлементы()
     градусы->setFont(arial9b);
     градусы->setAutoFillBackground(true);
     // Drawn as a toggle button that stays pressed while checked.
-    градусы->setStyleSheet(QStringLiteral("QCheckBox{background:%1;border:2px outset rgb(192,192,192);padding-left:2px;spacing:0px;}"
+    градусы->setStyleSheet(QStringLiteral("QCheckBox{background:%1;border:2px outset rgb(192,192,192);"
+                                          "padding-left:2px;spacing:0px;}"
                                           "QCheckBox:checked{border:2px inset rgb(128,128,128);}"
                                           "QCheckBox::indicator{width:0px;height:0px;}")
                                .arg(цвет(255, 255, 192)));
