@@ -131,6 +131,10 @@ void Форма1::ПостроитьЭлементы()
     Кнопка_степень1 = клавишаКартинка(p, "Кнопка_степень1", QStringLiteral("sign"), 4950, 180, 300, 330,
         серый, QStringLiteral("Изменить знак"), QSize(16, 16));
     П_х = поле(p, "П_х", QStringLiteral("^"), 4200, 540, 150, 330);
+    for (QLineEdit* marker : { П_х1, П_х }) {
+        marker->setFrame(false); // the "^" fills the narrow field
+        marker->setAlignment(Qt::AlignCenter);
+    }
     Степень = поле(p, "Степень", QStringLiteral("1"), 4350, 540, 600, 330);
     Кнопка_степень = клавишаКартинка(p, "Кнопка_степень", QStringLiteral("sign"), 4950, 540, 300, 330, серый,
         QStringLiteral("Изменить знак"), QSize(16, 16));
@@ -161,6 +165,7 @@ void Форма1::ПостроитьЭлементы()
     X_Y->setObjectName(QStringLiteral("X_Y"));
     X_Y->setToolTip(QStringLiteral("Смена регистра"));
     X_Y->setFont(arial9b);
+    X_Y->setStyleSheet(QStringLiteral("QCheckBox{spacing:1px;}")); // room for the caption
     Твипы(X_Y, 5330, 150, 450, 360);
 
     Строка = клавишаКартинка(p, "Строка", QStringLiteral("calculator"), 5800, 120, 350, 330, серый,
@@ -186,10 +191,12 @@ void Форма1::ПостроитьЭлементы()
     градусы = new QCheckBox(QStringLiteral("градусы"), p);
     градусы->setObjectName(QStringLiteral("градусы"));
     градусы->setFont(arial9b);
-    // Drawn as a push-on, push-off button, like the other keys.
-    градусы->setStyleSheet(QStringLiteral("QCheckBox{background:%1;border:1px solid rgb(128,128,128);}"
-                                          "QCheckBox:checked{border:2px inset rgb(96,96,96);}"
-                                          "QCheckBox::indicator{width:0;height:0;}")
+    градусы->setAutoFillBackground(true);
+    // Drawn as a toggle button that stays pressed while checked.
+    градусы->setStyleSheet(QStringLiteral("QCheckBox{background:%1;border:2px outset rgb(192,192,192);"
+                                          "padding-left:2px;spacing:0px;}"
+                                          "QCheckBox:checked{border:2px inset rgb(128,128,128);}"
+                                          "QCheckBox::indicator{width:0px;height:0px;}")
                                .arg(цвет(255, 255, 192)));
     Твипы(градусы, 840, 960, 1000, 360);
     К_00 = клавишаКартинка(p, "К_00", QStringLiteral("000"), 1870, 960, 690, 340, серый,
@@ -286,7 +293,7 @@ void Форма1::ПостроитьЭлементы()
     Список1->setObjectName(QStringLiteral("Список1"));
     Список1->setFont(platform::Шрифт(QStringLiteral("MS Sans Serif"), 8.25, true));
     Список1->setToolTip(QStringLiteral("Память 2 (заносит числа из обоих регистров)"));
-    Твипы(Список1, 4200, 1640, 1455, 1120);
+    Твипы(Список1, 4200, 1560, 1455, 1200);
 
     Проверка1 = new QCheckBox(p);
     Проверка1->setObjectName(QStringLiteral("Проверка1"));

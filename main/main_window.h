@@ -126,6 +126,67 @@ public:
     void Выход_Click();
     void Строка_Click();
 
+    // Calculator keys (calculator_keys.cpp).
+    void К_0_Click();
+    void К_00_Click();
+    void К_1_Click();
+    void К_2_Click();
+    void К_3_Click();
+    void К_4_Click();
+    void К_5_Click();
+    void К_6_Click();
+    void К_7_Click();
+    void К_8_Click();
+    void К_9_Click();
+    void Комманда8_Click();
+    void Возврат_Click();
+    void Кнопка_Cx_Click();
+    void Кнопка28_Click();
+    void KX_Click();
+    void KY_Click();
+    void Кнопка_степень_Click();
+    void Кнопка_степень1_Click();
+    void Комманда2_Click();
+    void X_Y_Click();
+    void Кнопка25_Click();
+    void К_минус_Click();
+    void К_делить_Click();
+    void К_умножить_Click();
+    void К_равно_Click();
+    void К_процент_Click();
+    void Знак_Click();
+    void Знак_Change();
+    void К_sin_Click();
+    void К_cos_Click();
+    void К_tg_Click();
+    void Комманда1_Click();
+    void градусы_Click();
+    void Кнопка22_Click();
+    void Кнопка23_Click();
+    void Кнопка24_Click();
+    void K_ln_Click();
+    void K_log_Click();
+    void К_1_a_Click();
+    void P_2x_Click();
+    void P_2y_Click();
+    void Р_2_x_Click();
+    void Р_2_y_Click();
+    void P_3x_Click();
+    void P_3y_Click();
+    void P_3_x_Click();
+    void P_3_y_Click();
+    void Р_х_Click();
+    void Р_y_Click();
+    void ХП4_Click();
+    void ПХ4_Click();
+    void ХП2_Click();
+    void ПХ2_Click();
+    void Список1_DblClick();
+    void КнопкаСП_Click();
+    // The window's key preview: the typed character's code; true when the calculator took
+    // the keystroke, which then goes no further.
+    bool Form_KeyPress(int код);
+
     // Width and height in twips, as the window stores them.
     double ШиринаТвипы() const;
     double ВысотаТвипы() const;

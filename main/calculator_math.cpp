@@ -1,0 +1,73 @@
+#include "main/calculator_math.h"
+
+#include "platform/number.h"
+
+#include <cmath>
+
+namespace calculator {
+
+using platform::Fix;
+
+double ГрадусыИзГМС(double x)
+{
+    const bool отрицательный = x < 0;
+    x = std::fabs(x);
+    const double D = Fix(x);
+    const double f = x - D;
+    const double M = Fix(f * 100 + std::pow(10.0, -6));
+    const double S = (f * 100 - M) * 100;
+    const double градусы = D + (M + S / 60) / 60;
+    return отрицательный ? -градусы : градусы;
+}
+
+double АркФункция(Арк функция, double v, bool вРадианах)
+{
+    double r = 0;
+    switch (функция) {
+    case Арк::Синус:
+        r = std::asin(v);
+        break;
+    case Арк::Косинус:
+        r = std::acos(v);
+        break;
+    case Арк::Тангенс:
+        r = std::atan(v);
+        break;
+    }
+    // The full-precision π here, so that whole angles come out whole (asin 1 = 90).
+    return вРадианах ? r : r * 180 / M_PI;
+}
+
+QString ТекстГМС(double градусы)
+{
+    const double a = std::fabs(градусы);
+    double D = std::floor(a + 0.5), M = 0, S = 0;
+    if (std::fabs(a - D) >= 1e-5) {
+        D = Fix(a);
+        const double m = (a - D) * 60;
+        M = Fix(m);
+        S = Fix((m - M) * 60 + 0.5);
+        if (S >= 60) {
+            S = 0;
+            ++M;
+        }
+        if (M >= 60) {
+            M = 0;
+            ++D;
+        }
+    }
+    QString текст = QStringLiteral("%1° %2' %3\"").arg(D, 0, 'f', 0).arg(M, 0, 'f', 0).arg(S, 0, 'f', 0);
+    if (градусы < 0 && (D > 0 || M > 0 || S > 0))
+        текст.prepend(QLatin1Char('-'));
+    return текст;
+}
+
+double ОкруглитьРегистр(double y, int n)
+{
+    const double масштаб = std::fabs(y) * std::pow(10.0, n);
+    if (!platform::Finite(масштаб) || масштаб >= 4503599627370496.0)
+        return y;
+    return platform::ОкруглитьСоЗнаком(y, n);
+}
+
+} // namespace calculator
