@@ -1,5 +1,6 @@
 #include "main/calculator_math.h"
 
+#include "platform/angle.h"
 #include "platform/number.h"
 
 #include <cmath>
@@ -43,18 +44,10 @@ QString ТекстГМС(double градусы)
     const double a = std::fabs(градусы);
     double D = std::floor(a + 0.5), M = 0, S = 0;
     if (std::fabs(a - D) >= 1e-5) {
-        D = Fix(a);
-        const double m = (a - D) * 60;
-        M = Fix(m);
-        S = Fix((m - M) * 60 + 0.5);
-        if (S >= 60) {
-            S = 0;
-            ++M;
-        }
-        if (M >= 60) {
-            M = 0;
-            ++D;
-        }
+        const platform::ГМС угол = platform::РазложитьУгол(a);
+        D = double(угол.градусы);
+        M = угол.минуты;
+        S = угол.секунды;
     }
     QString текст = QStringLiteral("%1° %2' %3\"").arg(D, 0, 'f', 0).arg(M, 0, 'f', 0).arg(S, 0, 'f', 0);
     if (градусы < 0 && (D > 0 || M > 0 || S > 0))

@@ -1,5 +1,6 @@
 #include "solids/formulas.h"
 
+#include "platform/angle.h"
 #include "platform/number.h"
 
 #include <cmath>
@@ -135,23 +136,6 @@ double УголПризмы(double N)
     return { platform::N(platform::T(V)), platform::N(platform::T(S)) };
 }
 
-ГМС РазложитьУгол(double A)
-{
-    const double g = Fix(A);
-    const double m = Fix((A - g) * 60);
-    const double s = Fix(((A - g) * 60 - m) * 60 + 0.5);
-    ГМС угол { static_cast<long long>(g), static_cast<int>(m), static_cast<int>(s) };
-    if (угол.секунды >= 60) {
-        угол.секунды = 0;
-        ++угол.минуты;
-    }
-    if (угол.минуты >= 60) {
-        угол.минуты = 0;
-        ++угол.градусы;
-    }
-    return угол;
-}
-
 static QString ДвеЦифры(int x)
 {
     return QStringLiteral("%1").arg(x, 2, 10, QLatin1Char('0'));
@@ -159,14 +143,14 @@ static QString ДвеЦифры(int x)
 
 QString ЗаписьГМС(double A)
 {
-    const ГМС угол = РазложитьУгол(A);
+    const platform::ГМС угол = platform::РазложитьУгол(A);
     return QString::number(угол.градусы) + QStringLiteral("° ") + ДвеЦифры(угол.минуты) + QStringLiteral("' ")
         + ДвеЦифры(угол.секунды) + QLatin1Char('"');
 }
 
 double ЧислоГМС(double A)
 {
-    const ГМС угол = РазложитьУгол(A);
+    const platform::ГМС угол = platform::РазложитьУгол(A);
     return platform::N(
         QString::number(угол.градусы) + QLatin1Char(',') + ДвеЦифры(угол.минуты) + ДвеЦифры(угол.секунды));
 }

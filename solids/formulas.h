@@ -69,13 +69,6 @@ struct Тор {
 };
 Тор РассчитатьТор(double d, double R);
 
-// An angle of at least 0 degrees split into whole degrees, minutes and rounded seconds;
-// 60 seconds carry into the minutes and 60 minutes into the degrees.
-struct ГМС {
-    long long градусы;
-    int минуты, секунды;
-};
-ГМС РазложитьУгол(double градусы);
 // 28° 04' 21"
 QString ЗаписьГМС(double градусы);
 // The number D.MMSS that the calculator takes: 28,0421.
