@@ -681,6 +681,29 @@ private slots:
         QCOMPARE(boxes.count(), 0);
     }
 
+    // A typed count or density waits for the next computation, also past Enter or leaving the list.
+    void typingInListsRunsNothing()
+    {
+        Boxes boxes;
+        auto* w = testing::open<Форма3>();
+        Заполнить(w, { "Длина=100", "Ширина=100", "Высота=0,125" });
+        testing::click(w->Комманда1);
+        QCOMPARE(w->Масса->text(), QString("0,01"));
+        testing::retype(w->Комбо3, "5");
+        testing::key(w->Комбо3, Qt::Key_Return, "\r");
+        QCOMPARE(w->Масса->text(), QString("0,01"));
+        w->Комбо3->setFocus();
+        w->Длина->setFocus();
+        QCOMPARE(w->Масса->text(), QString("0,01"));
+        testing::retype(w->Комбо1, "2");
+        testing::key(w->Комбо1, Qt::Key_Return, "\r");
+        QCOMPARE(w->Масса->text(), QString("0,01"));
+        testing::click(w->Комманда1);
+        QCOMPARE(w->Масса->text(), QString("0,0025"));
+        QCOMPARE(w->Комбо3->currentText(), QString("5"));
+        QCOMPARE(boxes.count(), 0);
+    }
+
     void typedDensity_data()
     {
         QTest::addColumn<QString>("density");
