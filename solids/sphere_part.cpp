@@ -3,11 +3,13 @@
 #include "platform/system.h"
 #include "platform/windows.h"
 
+#include <QFrame>
+
 namespace solids {
 
 namespace {
-    // The drawing at the left, 150 px; the column of lists, inputs and results at the right.
-    constexpr double ПраваяКолонка = 2460, Ширина = 3540, Подпись = 1830, Шаг = 330, ШагРезультатов = 300;
+// The drawing at the left, 150 px; the column of lists, inputs and results at the right.
+constexpr double ПраваяКолонка = 2460, Ширина = 3540, Подпись = 1830, Шаг = 330, ШагРезультатов = 300;
 }
 
 ОкноЧастиСферы::ОкноЧастиСферы(const Вид& вид, const QString& меткаЗнаков, const QString& рисунок,
@@ -26,6 +28,11 @@ namespace {
         t += Шаг;
     }
 
+    // The line between the inputs and the results.
+    auto* строка1 = new QFrame(this);
+    строка1->setObjectName(QStringLiteral("Строка1"));
+    строка1->setFrameShape(QFrame::HLine);
+    platform::Твипы(строка1, ПраваяКолонка, t - 15, Ширина, 30);
     t += 30;
     const double подписьРезультата = 1740, поле = ПраваяКолонка + подписьРезультата, ширина = 1140,
                  единица = поле + ширина + 45;

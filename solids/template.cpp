@@ -35,33 +35,33 @@ bool ДопустимоеЧислоЗнаков(const QString& текст)
 
 namespace {
 
-    // Lets the decimals list hold only a listed count; the emptied text is a step on the way to
-    // a new one.
-    class DecimalsValidator : public QValidator {
-    public:
-        using QValidator::QValidator;
-        State validate(QString& input, int&) const override
-        {
-            if (input.isEmpty())
-                return Intermediate;
-            return ДопустимоеЧислоЗнаков(input) ? Acceptable : Invalid;
-        }
-    };
-
-    void ПокраситьТекст(QWidget* поле, const QColor& цвет)
+// Lets the decimals list hold only a listed count; the emptied text is a step on the way to
+// a new one.
+class DecimalsValidator : public QValidator {
+public:
+    using QValidator::QValidator;
+    State validate(QString& input, int&) const override
     {
-        QPalette palette = поле->palette();
-        palette.setColor(QPalette::Text, цвет);
-        palette.setColor(QPalette::Base, Qt::white);
-        поле->setPalette(palette);
+        if (input.isEmpty())
+            return Intermediate;
+        return ДопустимоеЧислоЗнаков(input) ? Acceptable : Invalid;
     }
+};
 
-    void ПокраситьКнопку(QPushButton* кнопка, const QColor& цвет)
-    {
-        кнопка->setStyleSheet(QStringLiteral("QPushButton{background:%1;border:1px solid rgb(64,64,64);}"
-                                             "QPushButton:pressed{border:2px inset rgb(64,64,64);}")
-                                  .arg(цвет.name()));
-    }
+void ПокраситьТекст(QWidget* поле, const QColor& цвет)
+{
+    QPalette palette = поле->palette();
+    palette.setColor(QPalette::Text, цвет);
+    palette.setColor(QPalette::Base, Qt::white);
+    поле->setPalette(palette);
+}
+
+void ПокраситьКнопку(QPushButton* кнопка, const QColor& цвет)
+{
+    кнопка->setStyleSheet(QStringLiteral("QPushButton{background:%1;border:1px solid rgb(64,64,64);}"
+                                         "QPushButton:pressed{border:2px inset rgb(64,64,64);}")
+                              .arg(цвет.name()));
+}
 
 } // namespace
 
@@ -118,6 +118,10 @@ namespace {
     Комманда2->setObjectName(QStringLiteral("Комманда2"));
     ПокраситьКнопку(Комманда2, вид.цветВыхода);
 
+    // An editable list reports a typed text that matches an item as chosen when the typing
+    // ends; typed text must wait for the next computation, so only real choices count.
+    for (QComboBox* список : { Комбо1, Комбо3 })
+        QObject::disconnect(список->lineEdit(), SIGNAL(editingFinished()), список, nullptr);
     for (QComboBox* список : { Комбо1, Комбо2, Комбо3 })
         connect(список, &QComboBox::activated, this, [this] { Пересчитать(); });
     connect(Комманда1, &QPushButton::clicked, this, [this] { Пересчитать(); });
