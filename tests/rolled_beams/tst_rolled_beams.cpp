@@ -406,6 +406,33 @@ private slots:
         QCOMPARE(w->Текст5->text(), QStringLiteral("16,9"));
     }
 
+    // A key typed into a size list, then Enter or leaving the list, is typing, not a pick.
+    void ibeamTypedKeyComputesNothing_data()
+    {
+        QTest::addColumn<bool>("enter");
+        QTest::newRow("Enter") << true;
+        QTest::newRow("focus leaves") << false;
+    }
+    void ibeamTypedKeyComputesNothing()
+    {
+        QFETCH(bool, enter);
+        auto* w = testing::open<Форма12>();
+        w->activateWindow();
+        QApplication::setActiveWindow(w);
+        w->D1_T->setFocus(Qt::MouseFocusReason);
+        put(w->D1_T, QStringLiteral("12"));
+        put(w->D2_T, QStringLiteral("11Б1")); // a run would complain about series 2
+        w->D1_T->setFocus(Qt::MouseFocusReason);
+        Boxes boxes;
+        if (enter)
+            testing::key(w->D1_T, Qt::Key_Return, QStringLiteral("\r"));
+        else
+            w->Kol->setFocus(Qt::TabFocusReason);
+        QCOMPARE(boxes.count(), 0);
+        QVERIFY(w->Текст2->text().isEmpty());
+        QCOMPARE(w->D1_T->currentText(), QStringLiteral("12"));
+    }
+
     void ibeamNonKeyInSecondSeriesStopsThere()
     {
         auto* w = testing::open<Форма12>();
