@@ -433,6 +433,26 @@ private slots:
         QCOMPARE(w->D1_T->currentText(), QStringLiteral("12"));
     }
 
+    // Picking from the open list the item that was current before the typing puts it back.
+    void ibeamPickAfterTypingRestoresTheItem()
+    {
+        auto* w = testing::open<Форма12>();
+        w->activateWindow();
+        QApplication::setActiveWindow(w);
+        w->D1_T->setFocus(Qt::MouseFocusReason);
+        put(w->D1_T, QStringLiteral("12")); // typed, not picked: "10" stays the current item
+        w->Kol->setFocus(Qt::TabFocusReason);
+        w->D1_T->showPopup();
+        QAbstractItemView* view = w->D1_T->view();
+        QTRY_VERIFY(view->isVisible());
+        const QRect rect = view->visualRect(view->model()->index(0, 0));
+        Boxes boxes;
+        QTest::mouseClick(view->viewport(), Qt::LeftButton, {}, rect.center());
+        QCOMPARE(boxes.count(), 0);
+        QCOMPARE(w->D1_T->currentText(), QStringLiteral("10"));
+        QCOMPARE(w->Текст2->text(), QStringLiteral("9,46"));
+    }
+
     void ibeamNonKeyInSecondSeriesStopsThere()
     {
         auto* w = testing::open<Форма12>();
