@@ -1071,6 +1071,19 @@ private slots:
         QVERIFY(w->Текст2->text().isEmpty());
     }
 
+    // Closing the window while a diameter list holds the focus.
+    void pipeClosesWithFocusInDiameter()
+    {
+        auto* w = testing::open<Форма15>();
+        w->activateWindow();
+        QApplication::setActiveWindow(w);
+        w->D1->setFocus(Qt::MouseFocusReason);
+        testing::choose(w->D1, QStringLiteral("57"));
+        QVERIFY(QApplication::focusWidget() == w->D1);
+        testing::close(w);
+        QVERIFY(!platform::Экземпляр<Форма15>());
+    }
+
     void pipeTablesWalk()
     {
         auto* w = testing::open<Форма15>();
