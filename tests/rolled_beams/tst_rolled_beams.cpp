@@ -406,31 +406,56 @@ private slots:
         QCOMPARE(w->Текст5->text(), QStringLiteral("16,9"));
     }
 
-    // A key typed into a size list, then Enter or leaving the list, is typing, not a pick.
-    void ibeamTypedKeyComputesNothing_data()
+    // An item's text typed into an editable list, then Enter or leaving the list, is typing,
+    // not a pick: nothing is computed.
+    void typedItemComputesNothing_data()
     {
+        QTest::addColumn<QString>("window");
+        QTest::addColumn<QString>("list");
+        QTest::addColumn<QString>("typed");
+        QTest::addColumn<QString>("result");
         QTest::addColumn<bool>("enter");
-        QTest::newRow("Enter") << true;
-        QTest::newRow("focus leaves") << false;
+        QTest::newRow("I-beam size, Enter") << "Форма12"
+                                            << "D1_T"
+                                            << "12"
+                                            << "Текст2" << true;
+        QTest::newRow("I-beam size, focus leaves") << "Форма12"
+                                                   << "D4_T"
+                                                   << "20С"
+                                                   << "Текст5" << false;
+        QTest::newRow("sheet thickness, Enter") << "Форма13"
+                                                << "Толщина"
+                                                << "8"
+                                                << "Текст4" << true;
+        QTest::newRow("sheet thickness, focus leaves") << "Форма13"
+                                                       << "Толщина"
+                                                       << "8"
+                                                       << "Текст4" << false;
     }
-    void ibeamTypedKeyComputesNothing()
+    void typedItemComputesNothing()
     {
+        QFETCH(QString, window);
+        QFETCH(QString, list);
+        QFETCH(QString, typed);
+        QFETCH(QString, result);
         QFETCH(bool, enter);
-        auto* w = testing::open<Форма12>();
+        QWidget* w = platform::ОткрытьОкно(window);
+        QVERIFY(w);
         w->activateWindow();
         QApplication::setActiveWindow(w);
-        w->D1_T->setFocus(Qt::MouseFocusReason);
-        put(w->D1_T, QStringLiteral("12"));
-        put(w->D2_T, QStringLiteral("11Б1")); // a run would complain about series 2
-        w->D1_T->setFocus(Qt::MouseFocusReason);
+        auto* combo = testing::child<QComboBox>(w, list);
+        auto* button = testing::child<QPushButton>(w, QStringLiteral("Комманда2"));
+        QVERIFY(combo && button);
+        combo->setFocus(Qt::MouseFocusReason);
+        put(combo, typed);
         Boxes boxes;
         if (enter)
-            testing::key(w->D1_T, Qt::Key_Return, QStringLiteral("\r"));
+            testing::key(combo, Qt::Key_Return, QStringLiteral("\r"));
         else
-            w->Kol->setFocus(Qt::TabFocusReason);
+            button->setFocus(Qt::TabFocusReason);
         QCOMPARE(boxes.count(), 0);
-        QVERIFY(w->Текст2->text().isEmpty());
-        QCOMPARE(w->D1_T->currentText(), QStringLiteral("12"));
+        QVERIFY(text(w->findChild<QWidget*>(result)).isEmpty());
+        QCOMPARE(combo->currentText(), typed);
     }
 
     // Picking from the open list the item that was current before the typing puts it back.
