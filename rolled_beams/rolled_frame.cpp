@@ -10,21 +10,21 @@
 namespace rolled {
 
 namespace {
-    const QString ДлинаМм = QStringLiteral("Длина, мм");
-    const QString МассаКг = QStringLiteral("Масса, кг");
+const QString ДлинаМм = QStringLiteral("Длина, мм");
+const QString МассаКг = QStringLiteral("Масса, кг");
 
-    QString Подпись(const QString& текст, bool строчные)
-    {
-        return строчные ? текст.toLower() : текст;
-    }
+QString Подпись(const QString& текст, bool строчные)
+{
+    return строчные ? текст.toLower() : текст;
+}
 
-    void Очистить(QWidget* поле)
-    {
-        if (auto* edit = qobject_cast<QLineEdit*>(поле))
-            edit->clear();
-        else if (auto* label = qobject_cast<QLabel*>(поле))
-            label->clear();
-    }
+void Очистить(QWidget* поле)
+{
+    if (auto* edit = qobject_cast<QLineEdit*>(поле))
+        edit->clear();
+    else if (auto* label = qobject_cast<QLabel*>(поле))
+        label->clear();
+}
 } // namespace
 
 double ЦелоеСоЗнаком(double x)
@@ -171,6 +171,9 @@ QComboBox* ОкноПроката::Список(QWidget* parent, const QString& 
         // The list never grows, and a typed text stays exactly as typed.
         список->setInsertPolicy(QComboBox::NoInsert);
         список->setCompleter(nullptr);
+        // Enter or leaving the list after typing an item's text would pick that item and run
+        // the computation; typing into a list computes nothing.
+        QObject::disconnect(список->lineEdit(), SIGNAL(editingFinished()), список, nullptr);
     }
     список->addItems(пункты);
     список->setCurrentIndex(-1);

@@ -406,6 +406,78 @@ private slots:
         QCOMPARE(w->Текст5->text(), QStringLiteral("16,9"));
     }
 
+    // An item's text typed into an editable list, then Enter or leaving the list, is typing,
+    // not a pick: nothing is computed.
+    void typedItemComputesNothing_data()
+    {
+        QTest::addColumn<QString>("window");
+        QTest::addColumn<QString>("list");
+        QTest::addColumn<QString>("typed");
+        QTest::addColumn<QString>("result");
+        QTest::addColumn<bool>("enter");
+        QTest::newRow("I-beam size, Enter") << "Форма12"
+                                            << "D1_T"
+                                            << "12"
+                                            << "Текст2" << true;
+        QTest::newRow("I-beam size, focus leaves") << "Форма12"
+                                                   << "D4_T"
+                                                   << "20С"
+                                                   << "Текст5" << false;
+        QTest::newRow("sheet thickness, Enter") << "Форма13"
+                                                << "Толщина"
+                                                << "8"
+                                                << "Текст4" << true;
+        QTest::newRow("sheet thickness, focus leaves") << "Форма13"
+                                                       << "Толщина"
+                                                       << "8"
+                                                       << "Текст4" << false;
+    }
+    void typedItemComputesNothing()
+    {
+        QFETCH(QString, window);
+        QFETCH(QString, list);
+        QFETCH(QString, typed);
+        QFETCH(QString, result);
+        QFETCH(bool, enter);
+        QWidget* w = platform::ОткрытьОкно(window);
+        QVERIFY(w);
+        w->activateWindow();
+        QApplication::setActiveWindow(w);
+        auto* combo = testing::child<QComboBox>(w, list);
+        auto* button = testing::child<QPushButton>(w, QStringLiteral("Комманда2"));
+        QVERIFY(combo && button);
+        combo->setFocus(Qt::MouseFocusReason);
+        put(combo, typed);
+        Boxes boxes;
+        if (enter)
+            testing::key(combo, Qt::Key_Return, QStringLiteral("\r"));
+        else
+            button->setFocus(Qt::TabFocusReason);
+        QCOMPARE(boxes.count(), 0);
+        QVERIFY(text(w->findChild<QWidget*>(result)).isEmpty());
+        QCOMPARE(combo->currentText(), typed);
+    }
+
+    // Picking from the open list the item that was current before the typing puts it back.
+    void ibeamPickAfterTypingRestoresTheItem()
+    {
+        auto* w = testing::open<Форма12>();
+        w->activateWindow();
+        QApplication::setActiveWindow(w);
+        w->D1_T->setFocus(Qt::MouseFocusReason);
+        put(w->D1_T, QStringLiteral("12")); // typed, not picked: "10" stays the current item
+        w->Kol->setFocus(Qt::TabFocusReason);
+        w->D1_T->showPopup();
+        QAbstractItemView* view = w->D1_T->view();
+        QTRY_VERIFY(view->isVisible());
+        const QRect rect = view->visualRect(view->model()->index(0, 0));
+        Boxes boxes;
+        QTest::mouseClick(view->viewport(), Qt::LeftButton, {}, rect.center());
+        QCOMPARE(boxes.count(), 0);
+        QCOMPARE(w->D1_T->currentText(), QStringLiteral("10"));
+        QCOMPARE(w->Текст2->text(), QStringLiteral("9,46"));
+    }
+
     void ibeamNonKeyInSecondSeriesStopsThere()
     {
         auto* w = testing::open<Форма12>();
@@ -1022,6 +1094,19 @@ private slots:
         QCOMPARE(items(w->S2), (QStringList { "1,8", "2", "2,5" }));
         QCOMPARE(w->D2->text(), QStringLiteral("10,2"));
         QVERIFY(w->Текст2->text().isEmpty());
+    }
+
+    // Closing the window while a diameter list holds the focus.
+    void pipeClosesWithFocusInDiameter()
+    {
+        auto* w = testing::open<Форма15>();
+        w->activateWindow();
+        QApplication::setActiveWindow(w);
+        w->D1->setFocus(Qt::MouseFocusReason);
+        testing::choose(w->D1, QStringLiteral("57"));
+        QVERIFY(QApplication::focusWidget() == w->D1);
+        testing::close(w);
+        QVERIFY(!platform::Экземпляр<Форма15>());
     }
 
     void pipeTablesWalk()
