@@ -155,6 +155,15 @@ QString ТекстПоля(const QWidget* field)
     return {};
 }
 
+void ПравимыйСписок(QComboBox* список)
+{
+    список->setEditable(true);
+    список->setInsertPolicy(QComboBox::NoInsert);
+    список->setCompleter(nullptr);
+    // Qt picks the matching item when typing ends (Enter, or the focus leaving the list).
+    QObject::disconnect(список->lineEdit(), SIGNAL(editingFinished()), список, nullptr);
+}
+
 void ПриСобытии(QWidget* widget, QEvent::Type type, std::function<void()> action)
 {
     eventTarget(widget)->installEventFilter(new EventHook(widget, type, std::move(action)));

@@ -3,6 +3,7 @@
 // window drag. Windows call these from their constructors.
 #pragma once
 
+#include <QComboBox>
 #include <QEvent>
 #include <QPixmap>
 #include <QString>
@@ -21,6 +22,10 @@ void ПриНажатииКлавиши(QWidget* field, ОбработчикКл
 // Runs the action whenever the widget gets an event of that type (a label's click, a
 // picture's mouse press); the event goes on to the widget as usual.
 void ПриСобытии(QWidget* widget, QEvent::Type type, std::function<void()> action);
+
+// Makes the list an editable one of the classic kind: it never grows, completes nothing, and
+// a typed text that matches an item is no choice until the user picks it from the list.
+void ПравимыйСписок(QComboBox* список);
 
 // A double-click on the field shows the main window and writes the field's whole text into
 // register X. The second form sends what `значение` returns, or nothing for nullopt.

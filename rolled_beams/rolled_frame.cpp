@@ -165,16 +165,9 @@ QComboBox* ОкноПроката::Список(QWidget* parent, const QString& 
 {
     auto* список = new QComboBox(parent);
     список->setObjectName(имя);
-    список->setEditable(редактируемый);
     список->setMaxVisibleItems(12);
-    if (редактируемый) {
-        // The list never grows, and a typed text stays exactly as typed.
-        список->setInsertPolicy(QComboBox::NoInsert);
-        список->setCompleter(nullptr);
-        // Enter or leaving the list after typing an item's text would pick that item and run
-        // the computation; typing into a list computes nothing.
-        QObject::disconnect(список->lineEdit(), SIGNAL(editingFinished()), список, nullptr);
-    }
+    if (редактируемый)
+        platform::ПравимыйСписок(список); // typing into a list computes nothing
     список->addItems(пункты);
     список->setCurrentIndex(-1);
     platform::Твипы(список, l, t, w, h);

@@ -84,9 +84,7 @@ void ПокраситьКнопку(QPushButton* кнопка, const QColor& ц�
 
     Комбо1 = new QComboBox(this);
     Комбо1->setObjectName(QStringLiteral("Комбо1"));
-    Комбо1->setEditable(true);
-    Комбо1->setInsertPolicy(QComboBox::NoInsert);
-    Комбо1->setCompleter(nullptr);
+    platform::ПравимыйСписок(Комбо1);
     Комбо1->addItems(СписокМатериалов());
     Комбо1->setMaxVisibleItems(16);
     Комбо1->setToolTip(QStringLiteral("Выберите необходимый материал или введите значение плотности"));
@@ -98,9 +96,7 @@ void ПокраситьКнопку(QPushButton* кнопка, const QColor& ц�
 
     Комбо3 = new QComboBox(this);
     Комбо3->setObjectName(QStringLiteral("Комбо3"));
-    Комбо3->setEditable(true);
-    Комбо3->setInsertPolicy(QComboBox::NoInsert);
-    Комбо3->setCompleter(nullptr);
+    platform::ПравимыйСписок(Комбо3);
     Комбо3->addItems(ЧислоЗнаков());
     Комбо3->setMaxVisibleItems(16);
     Комбо3->setValidator(new DecimalsValidator(Комбо3));
@@ -118,10 +114,6 @@ void ПокраситьКнопку(QPushButton* кнопка, const QColor& ц�
     Комманда2->setObjectName(QStringLiteral("Комманда2"));
     ПокраситьКнопку(Комманда2, вид.цветВыхода);
 
-    // An editable list reports a typed text that matches an item as chosen when the typing
-    // ends; typed text must wait for the next computation, so only real choices count.
-    for (QComboBox* список : { Комбо1, Комбо3 })
-        QObject::disconnect(список->lineEdit(), SIGNAL(editingFinished()), список, nullptr);
     for (QComboBox* список : { Комбо1, Комбо2, Комбо3 })
         connect(список, &QComboBox::activated, this, [this] { Пересчитать(); });
     connect(Комманда1, &QPushButton::clicked, this, [this] { Пересчитать(); });
