@@ -8,6 +8,7 @@
 #include "main/main_window.h"
 #include "platform/number.h"
 #include "platform/system.h"
+#include "platform/windows.h"
 #include "tests/support/support.h"
 
 #include <QElapsedTimer>
@@ -678,6 +679,25 @@ private slots:
         QCOMPARE(окно->Текст2->text(), QStringLiteral("0"));
     }
 
+    // Where the line calculator cannot be shown, the main window says so and stays.
+    void mainWindowStaysWhenLineCalculatorFails()
+    {
+        Форма1* главное = testing::open<Форма1>();
+        platform::ЗарегистрироватьОкно(QStringLiteral("Форма46"), []() -> QWidget* { return nullptr; });
+        testing::Boxes boxes;
+        testing::click(главное->Строка);
+        platform::ЗарегистрироватьОкно<Форма46>(QStringLiteral("Форма46"));
+        QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+        QCOMPARE(boxes.count(), 1);
+        QCOMPARE(boxes.lastText(),
+            QStringLiteral("У Вас старая версия MicrosoftOffice!\nили отсутствует Microsoft Access"));
+        QCOMPARE(boxes.lastTitle(), QStringLiteral("Извините, но ..."));
+        QCOMPARE(boxes.all.last().значок, platform::Значок::Информация);
+        QCOMPARE(platform::Экземпляр<Форма1>(), главное);
+        QVERIFY(главное->isVisible());
+        QVERIFY(!platform::Экземпляр<Форма46>());
+    }
+
     void exitClosesWithoutMainWindow()
     {
         открыть();
@@ -833,6 +853,29 @@ private slots:
         QCOMPARE(окно->pos(), start + QPoint(30, 15));
         if (над != окно)
             QCOMPARE(окно->focusWidget(), окно->Текст1);
+    }
+
+    // A mere pass of the mouse over the result or the history, no button held, sends the
+    // typing back to the expression line.
+    void passingMouseFocusesLine_data()
+    {
+        QTest::addColumn<QString>("over");
+        QTest::newRow("result") << "Текст2";
+        QTest::newRow("history") << "Список2";
+    }
+    void passingMouseFocusesLine()
+    {
+        QFETCH(QString, over);
+        открыть();
+        окно->show();
+        QVERIFY(QTest::qWaitForWindowExposed(окно));
+        окно->activateWindow();
+        окно->Комбо1->setFocus();
+        QCOMPARE(окно->focusWidget(), окно->Комбо1);
+        QWidget* над = over == u"Текст2" ? static_cast<QWidget*>(окно->Текст2) : окно->Список2->viewport();
+        QTest::mouseMove(над, QPoint(10, 5));
+        QTest::mouseMove(над, QPoint(20, 8));
+        QCOMPARE(окно->focusWidget(), окно->Текст1);
     }
 
     // Hidden into the notification area and brought back by a left-button press on the icon.
