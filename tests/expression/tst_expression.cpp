@@ -554,6 +554,55 @@ private slots:
         QCOMPARE(окно->Список2->count(), 1);
     }
 
+    // A line as long as the field holds, pasted in, gives its whole value or a failure at once;
+    // π written out must not push the tail of the line out of the normalised text.
+    void fullLineIsQuick_data()
+    {
+        QTest::addColumn<QString>("line");
+        QTest::addColumn<QString>("resultStart");
+        QTest::addColumn<QString>("message");
+        const int field = 32767;
+        QTest::newRow("sum") << повтор(QStringLiteral("1+"), field / 2) + QStringLiteral("1") << "16384"
+                             << "";
+        QTest::newRow("groups") << повтор(QStringLiteral("("), field - 1) + QStringLiteral("1") << ""
+                                << уточнитеВычисление;
+        // 1927 π fit written out (32767 characters), the 1928th does not.
+        QTest::newRow("π that fit") << повтор(QStringLiteral("пи+"), 1926) + QStringLiteral("пи")
+                                    << platform::T(1927 * 3.14159265358979).left(8) << "";
+        QTest::newRow("π beyond the field")
+            << повтор(QStringLiteral("пи+"), field / 3 - 1) + QStringLiteral("пи") << "" << уточните;
+    }
+    void fullLineIsQuick()
+    {
+        QFETCH(QString, line);
+        QFETCH(QString, resultStart);
+        QFETCH(QString, message);
+        открыть();
+        testing::Boxes boxes;
+        platform::ПоместитьВБуфер(line);
+        testing::click(окно->кн_5);
+        QCOMPARE(окно->Текст1->text().size(), line.size());
+        QElapsedTimer timer;
+        timer.start();
+        testing::key(окно->Текст1, Qt::Key_Return, QStringLiteral("\r"));
+        QVERIFY2(timer.elapsed() < 1000, qPrintable(QString::number(timer.elapsed())));
+        QCOMPARE(окно->Список2->item(0)->text(), line);
+        if (message.isEmpty()) {
+            QCOMPARE(boxes.count(), 0);
+            QVERIFY2(окно->Текст2->text().startsWith(resultStart), qPrintable(окно->Текст2->text()));
+            return;
+        }
+        QCOMPARE(boxes.count(), 1);
+        QCOMPARE(boxes.lastText(), message);
+        if (message == уточните) {
+            // Nothing was evaluated: the last result stays, the line stays for correcting.
+            QCOMPARE(окно->Текст2->text(), QStringLiteral("0"));
+            QCOMPARE(окно->Текст1->text(), line.toUpper());
+        } else {
+            QCOMPARE(окно->Текст2->text(), QString());
+        }
+    }
+
     void enterOnEmptyLineDoesNothing()
     {
         открыть();
