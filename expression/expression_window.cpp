@@ -363,7 +363,13 @@ void Форма46::Равно()
     Текст3->setText(StrRep(text, QStringLiteral("."), QStringLiteral(",")));
     // π only where it stands as a word of its own: "2ПИ" is no number and fails.
     text = expression::ЗаменитьСлово(Текст3->text(), QStringLiteral("ПИ"), ЧислоПи);
-    Текст3->setText(expression::ЗаменитьСлово(text, QStringLiteral("PI"), ЧислоПи));
+    text = expression::ЗаменитьСлово(text, QStringLiteral("PI"), ЧислоПи);
+    // π written out lengthens the line; cut to the field, its tail would silently be lost.
+    if (text.size() > Текст3->maxLength()) {
+        platform::СообщениеОбОшибке(QStringLiteral("Уточните вводимое выражение!"));
+        return;
+    }
+    Текст3->setText(text);
 
     calc->setExpression(Текст3->text());
     const std::optional<double> result = calc->Evaluate();

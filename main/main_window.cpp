@@ -416,7 +416,8 @@ void Форма1::Строка_Click()
 {
     X_Y->setFocus();
     if (!platform::ОкноЕсть(QStringLiteral("Форма46")) || !platform::ОткрытьОкно(QStringLiteral("Форма46"))) {
-        platform::СообщениеОбОшибке(QStringLiteral("Не удалось открыть строчный калькулятор"));
+        platform::СообщениеОбОшибке(
+            QStringLiteral("У Вас старая версия MicrosoftOffice!\nили отсутствует Microsoft Access"));
         return;
     }
     close();

@@ -8,6 +8,7 @@
 #include "main/main_window.h"
 #include "platform/number.h"
 #include "platform/system.h"
+#include "platform/windows.h"
 #include "tests/support/support.h"
 
 #include <QElapsedTimer>
@@ -553,6 +554,55 @@ private slots:
         QCOMPARE(окно->Список2->count(), 1);
     }
 
+    // A line as long as the field holds, pasted in, gives its whole value or a failure at once;
+    // π written out must not push the tail of the line out of the normalised text.
+    void fullLineIsQuick_data()
+    {
+        QTest::addColumn<QString>("line");
+        QTest::addColumn<QString>("resultStart");
+        QTest::addColumn<QString>("message");
+        const int field = 32767;
+        QTest::newRow("sum") << повтор(QStringLiteral("1+"), field / 2) + QStringLiteral("1") << "16384"
+                             << "";
+        QTest::newRow("groups") << повтор(QStringLiteral("("), field - 1) + QStringLiteral("1") << ""
+                                << уточнитеВычисление;
+        // 1927 π fit written out (32767 characters), the 1928th does not.
+        QTest::newRow("π that fit") << повтор(QStringLiteral("пи+"), 1926) + QStringLiteral("пи")
+                                    << platform::T(1927 * 3.14159265358979).left(8) << "";
+        QTest::newRow("π beyond the field")
+            << повтор(QStringLiteral("пи+"), field / 3 - 1) + QStringLiteral("пи") << "" << уточните;
+    }
+    void fullLineIsQuick()
+    {
+        QFETCH(QString, line);
+        QFETCH(QString, resultStart);
+        QFETCH(QString, message);
+        открыть();
+        testing::Boxes boxes;
+        platform::ПоместитьВБуфер(line);
+        testing::click(окно->кн_5);
+        QCOMPARE(окно->Текст1->text().size(), line.size());
+        QElapsedTimer timer;
+        timer.start();
+        testing::key(окно->Текст1, Qt::Key_Return, QStringLiteral("\r"));
+        QVERIFY2(timer.elapsed() < 1000, qPrintable(QString::number(timer.elapsed())));
+        QCOMPARE(окно->Список2->item(0)->text(), line);
+        if (message.isEmpty()) {
+            QCOMPARE(boxes.count(), 0);
+            QVERIFY2(окно->Текст2->text().startsWith(resultStart), qPrintable(окно->Текст2->text()));
+            return;
+        }
+        QCOMPARE(boxes.count(), 1);
+        QCOMPARE(boxes.lastText(), message);
+        if (message == уточните) {
+            // Nothing was evaluated: the last result stays, the line stays for correcting.
+            QCOMPARE(окно->Текст2->text(), QStringLiteral("0"));
+            QCOMPARE(окно->Текст1->text(), line.toUpper());
+        } else {
+            QCOMPARE(окно->Текст2->text(), QString());
+        }
+    }
+
     void enterOnEmptyLineDoesNothing()
     {
         открыть();
@@ -676,6 +726,25 @@ private slots:
         QVERIFY(окно);
         QCOMPARE(окно->Список2->count(), 0);
         QCOMPARE(окно->Текст2->text(), QStringLiteral("0"));
+    }
+
+    // Where the line calculator cannot be shown, the main window says so and stays.
+    void mainWindowStaysWhenLineCalculatorFails()
+    {
+        Форма1* главное = testing::open<Форма1>();
+        platform::ЗарегистрироватьОкно(QStringLiteral("Форма46"), []() -> QWidget* { return nullptr; });
+        testing::Boxes boxes;
+        testing::click(главное->Строка);
+        platform::ЗарегистрироватьОкно<Форма46>(QStringLiteral("Форма46"));
+        QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+        QCOMPARE(boxes.count(), 1);
+        QCOMPARE(boxes.lastText(),
+            QStringLiteral("У Вас старая версия MicrosoftOffice!\nили отсутствует Microsoft Access"));
+        QCOMPARE(boxes.lastTitle(), QStringLiteral("Извините, но ..."));
+        QCOMPARE(boxes.all.last().значок, platform::Значок::Информация);
+        QCOMPARE(platform::Экземпляр<Форма1>(), главное);
+        QVERIFY(главное->isVisible());
+        QVERIFY(!platform::Экземпляр<Форма46>());
     }
 
     void exitClosesWithoutMainWindow()
@@ -833,6 +902,29 @@ private slots:
         QCOMPARE(окно->pos(), start + QPoint(30, 15));
         if (над != окно)
             QCOMPARE(окно->focusWidget(), окно->Текст1);
+    }
+
+    // A mere pass of the mouse over the result or the history, no button held, sends the
+    // typing back to the expression line.
+    void passingMouseFocusesLine_data()
+    {
+        QTest::addColumn<QString>("over");
+        QTest::newRow("result") << "Текст2";
+        QTest::newRow("history") << "Список2";
+    }
+    void passingMouseFocusesLine()
+    {
+        QFETCH(QString, over);
+        открыть();
+        окно->show();
+        QVERIFY(QTest::qWaitForWindowExposed(окно));
+        окно->activateWindow();
+        окно->Комбо1->setFocus();
+        QCOMPARE(окно->focusWidget(), окно->Комбо1);
+        QWidget* над = over == u"Текст2" ? static_cast<QWidget*>(окно->Текст2) : окно->Список2->viewport();
+        QTest::mouseMove(над, QPoint(10, 5));
+        QTest::mouseMove(над, QPoint(20, 8));
+        QCOMPARE(окно->focusWidget(), окно->Текст1);
     }
 
     // Hidden into the notification area and brought back by a left-button press on the icon.
