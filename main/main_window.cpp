@@ -416,8 +416,7 @@ void Форма1::Строка_Click()
 {
     X_Y->setFocus();
     if (!platform::ОкноЕсть(QStringLiteral("Форма46")) || !platform::ОткрытьОкно(QStringLiteral("Форма46"))) {
-        platform::СообщениеОбОшибке(
-            QStringLiteral("У Вас старая версия MicrosoftOffice!\nили отсутствует Microsoft Access"));
+        platform::СообщениеОбОшибке(QStringLiteral("Не удалось открыть строчный калькулятор"));
         return;
     }
     close();

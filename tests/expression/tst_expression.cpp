@@ -738,8 +738,7 @@ private slots:
         platform::ЗарегистрироватьОкно<Форма46>(QStringLiteral("Форма46"));
         QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
         QCOMPARE(boxes.count(), 1);
-        QCOMPARE(boxes.lastText(),
-            QStringLiteral("У Вас старая версия MicrosoftOffice!\nили отсутствует Microsoft Access"));
+        QCOMPARE(boxes.lastText(), QStringLiteral("Не удалось открыть строчный калькулятор"));
         QCOMPARE(boxes.lastTitle(), QStringLiteral("Извините, но ..."));
         QCOMPARE(boxes.all.last().значок, platform::Значок::Информация);
         QCOMPARE(platform::Экземпляр<Форма1>(), главное);
