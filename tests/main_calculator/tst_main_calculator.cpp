@@ -1150,6 +1150,43 @@ private slots:
         QCOMPARE(ф->Поле2->text(), QStringLiteral("1E+300"));
     }
 
+    // A keystroke on a text that is no number: "+" and "*" report it as their buttons do, every
+    // other keystroke asks to correct the number; the focus stays where it was.
+    void keystrokeOnUnreadableX_data()
+    {
+        QTest::addColumn<QString>("handedBack");
+        QTest::addColumn<QString>("typed");
+        QTest::addColumn<QString>("message");
+        ряд("minus", { "abc", "-", УточнитеЧисло });
+        ряд("slash", { "abc", "/", УточнитеЧисло });
+        ряд("per cent", { "-", "%", УточнитеЧисло });
+        ряд("equals", { "", "=", УточнитеЧисло });
+        ряд("enter", { "abc", "\r", УточнитеЧисло });
+        ряд("digit", { "abc", "5", УточнитеЧисло });
+        ряд("zero", { "abc", "0", УточнитеЧисло });
+        ряд("comma", { "abc", ",", УточнитеЧисло });
+        ряд("full stop", { "-", ".", УточнитеЧисло });
+        ряд("plus", { "abc", "+", БольшоеЧисло });
+        ряд("asterisk", { "", "*", БольшоеЧисло });
+    }
+    void keystrokeOnUnreadableX()
+    {
+        QFETCH(QString, handedBack);
+        QFETCH(QString, typed);
+        QFETCH(QString, message);
+        testing::Boxes boxes;
+        набрать(ф, "5 +");
+        platform::ПередатьВКалькулятор(handedBack);
+        ф->К_7->setFocus();
+        напечатать(typed);
+        QCOMPARE(boxes.count(), 1);
+        QCOMPARE(boxes.lastText(), message);
+        QVERIFY(ф->К_7->hasFocus());
+        QCOMPARE(ф->Поле1->text(), QStringLiteral("0"));
+        QCOMPARE(ф->Поле2->text(), QStringLiteral("5"));
+        QCOMPARE(ф->Поле4->text(), QStringLiteral("1"));
+    }
+
     void everyKeystrokeHidesTheLabels()
     {
         набрать(ф, "0,5 asin");
