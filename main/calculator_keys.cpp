@@ -845,7 +845,7 @@ void Форма1::Комманда1_Click()
         return true;
     });
     if (!удалось)
-        Поле1->setText(QStringLiteral("0"));
+        ОчиститьX(*this); // nothing typed: the next operation key only switches
 }
 
 void Форма1::градусы_Click()

@@ -460,6 +460,7 @@ private slots:
         ряд("letters then memory 2", { "hb:abc M2+", "0", "0", "0", "", УточнитеЧисло });
         ряд("hand-back keeps the pending operation", { "7 + hb:2,5 =", "0", "9,5", "5", "", "" });
         ряд("a handed-back 0 is a number", { "7 * hb:0 + 1 =", "0", "1", "5", "", "" });
+        ряд("angle refused, then an operation", { "5 * hb:abc gms + 2 =", "0", "7", "5", "", УточнитеУгол });
     }
     void handBack() { проверитьПоследовательность(); }
 
