@@ -193,6 +193,22 @@ void Нули(Форма1& ф, const QString& нули)
     });
 }
 
+bool Запятая(Форма1& ф)
+{
+    return Выполнить(ф, УточнитеЧисло, УточнитеЧисло, [&] {
+        ф.Заново();
+        const QString x = ф.Поле1->text();
+        if (x.isEmpty() || (Число(x) == 0 && x != QLatin1String("0")))
+            ф.Поле1->setText(QStringLiteral("0")); // "00", "-0" and an empty X read as 0
+        QLineEdit* поле = ПолеВвода(ф);
+        const QString текст = поле->text().trimmed() + QLatin1Char(',');
+        // A number in exponent form takes no comma.
+        if (!поле->text().contains(QLatin1Char(',')) && platform::TryN(текст))
+            поле->setText(текст);
+        return true;
+    });
+}
+
 // ---- Operations ----
 
 // X and Y raised to their exponents during exponent entry, as texts not yet written.
@@ -259,10 +275,12 @@ void Завершить(Форма1& ф, const Свёртка& с, const QString
     ф.Поле_знак->setText(знак);
 }
 
-void Операция(Форма1& ф, int k, const QString& знак)
+// The operation keys speak of a big number for any failure; the keyboard asks to correct a
+// text that is no number instead, so the message for that is the caller's.
+bool Операция(Форма1& ф, int k, const QString& знак, const QString& нечитаемое = БольшоеЧисло)
 {
     СкрытьГМС(ф);
-    Выполнить(ф, БольшоеЧисло, БольшоеЧисло, [&] {
+    return Выполнить(ф, нечитаемое, БольшоеЧисло, [&] {
         const int c = Код(ф);
         if (c > 0 && XПуст(ф) && !ПоказательНабран(ф.Степень) && !ПоказательНабран(ф.Степень1)) {
             // No number since the last operation key: only the operation changes.
@@ -272,6 +290,78 @@ void Операция(Форма1& ф, int k, const QString& знак)
         }
         const Свёртка с = Свернуть(ф);
         Завершить(ф, с, Применить(c, с), QString::number(k), знак);
+        return true;
+    });
+}
+
+bool Вычитание(Форма1& ф, const QString& нечитаемое = БольшоеЧисло)
+{
+    return Операция(ф, 2, QStringLiteral("-"), нечитаемое);
+}
+
+bool Деление(Форма1& ф, const QString& нечитаемое = БольшоеЧисло)
+{
+    return Операция(ф, 3, QStringLiteral(":"), нечитаемое);
+}
+
+bool Равно(Форма1& ф, const QString& нечитаемое = БольшоеЧисло)
+{
+    СкрытьГМС(ф);
+    return Выполнить(ф, нечитаемое, БольшоеЧисло, [&] {
+        const int c = Код(ф);
+        const Свёртка с = Свернуть(ф);
+        Завершить(ф, с, Применить(c, с), QStringLiteral("5"), QString());
+        return true;
+    });
+}
+
+bool Процент(Форма1& ф, const QString& нечитаемое = БольшоеЧисло)
+{
+    СкрытьГМС(ф);
+    return Выполнить(ф, нечитаемое, БольшоеЧисло, [&] {
+        const int c = Код(ф);
+        const Свёртка с = Свернуть(ф);
+        const double x = Число(с.x), y = Число(с.y);
+        QString новыйY = с.y;
+        switch (c) {
+        case 0: // a per-cent calculation starts: X is the per cent
+            Записать(ф, с);
+            ф.Поле2->setText(Текст(x));
+            ф.Поле4->setText(QStringLiteral("7"));
+            ОчиститьX(ф);
+            ф.Поле_знак->setText(QStringLiteral("%"));
+            return true;
+        case 1:
+            новыйY = Текст(y + x * y / 100);
+            break;
+        case 2:
+            новыйY = Текст(y - x * y / 100);
+            break;
+        case 3:
+            if (x == 0) {
+                platform::Гудок();
+                platform::СообщениеОбОшибке(ДелениеНаНоль);
+            } else {
+                новыйY = Текст(y / x * 100);
+            }
+            break;
+        case 4:
+            Записать(ф, с);
+            platform::СообщениеОбОшибке(НеТо);
+            return false;
+        case 5:
+            Записать(ф, с);
+            ф.Поле_знак->setText(QStringLiteral("%"));
+            ф.Поле4->setText(QStringLiteral("7"));
+            return true;
+        case 7:
+            Записать(ф, с);
+            platform::СообщениеОбОшибке(НеТо);
+            return true;
+        default:
+            break;
+        }
+        Завершить(ф, с, новыйY, QStringLiteral("5"), QString());
         return true;
     });
 }
@@ -575,18 +665,7 @@ void Форма1::К_00_Click()
 
 void Форма1::Комманда8_Click()
 {
-    Выполнить(*this, УточнитеЧисло, УточнитеЧисло, [this] {
-        Заново();
-        const QString x = Поле1->text();
-        if (x.isEmpty() || (Число(x) == 0 && x != QLatin1String("0")))
-            Поле1->setText(QStringLiteral("0")); // "00", "-0" and an empty X read as 0
-        QLineEdit* поле = ПолеВвода(*this);
-        const QString текст = поле->text().trimmed() + QLatin1Char(',');
-        // A number in exponent form takes no comma.
-        if (!поле->text().contains(QLatin1Char(',')) && platform::TryN(текст))
-            поле->setText(текст);
-        return true;
-    });
+    Запятая(*this);
 }
 
 void Форма1::Возврат_Click()
@@ -699,11 +778,11 @@ void Форма1::Кнопка25_Click()
 }
 void Форма1::К_минус_Click()
 {
-    Операция(*this, 2, QStringLiteral("-"));
+    Вычитание(*this);
 }
 void Форма1::К_делить_Click()
 {
-    Операция(*this, 3, QStringLiteral(":"));
+    Деление(*this);
 }
 void Форма1::К_умножить_Click()
 {
@@ -712,64 +791,12 @@ void Форма1::К_умножить_Click()
 
 void Форма1::К_равно_Click()
 {
-    СкрытьГМС(*this);
-    Выполнить(*this, БольшоеЧисло, БольшоеЧисло, [this] {
-        const int c = Код(*this);
-        const Свёртка с = Свернуть(*this);
-        Завершить(*this, с, Применить(c, с), QStringLiteral("5"), QString());
-        return true;
-    });
+    Равно(*this);
 }
 
 void Форма1::К_процент_Click()
 {
-    СкрытьГМС(*this);
-    Выполнить(*this, БольшоеЧисло, БольшоеЧисло, [this] {
-        const int c = Код(*this);
-        const Свёртка с = Свернуть(*this);
-        const double x = Число(с.x), y = Число(с.y);
-        QString новыйY = с.y;
-        switch (c) {
-        case 0: // a per-cent calculation starts: X is the per cent
-            Записать(*this, с);
-            Поле2->setText(Текст(x));
-            Поле4->setText(QStringLiteral("7"));
-            ОчиститьX(*this);
-            Поле_знак->setText(QStringLiteral("%"));
-            return true;
-        case 1:
-            новыйY = Текст(y + x * y / 100);
-            break;
-        case 2:
-            новыйY = Текст(y - x * y / 100);
-            break;
-        case 3:
-            if (x == 0) {
-                platform::Гудок();
-                platform::СообщениеОбОшибке(ДелениеНаНоль);
-            } else {
-                новыйY = Текст(y / x * 100);
-            }
-            break;
-        case 4:
-            Записать(*this, с);
-            platform::СообщениеОбОшибке(НеТо);
-            return false;
-        case 5:
-            Записать(*this, с);
-            Поле_знак->setText(QStringLiteral("%"));
-            Поле4->setText(QStringLiteral("7"));
-            return true;
-        case 7:
-            Записать(*this, с);
-            platform::СообщениеОбОшибке(НеТо);
-            return true;
-        default:
-            break;
-        }
-        Завершить(*this, с, новыйY, QStringLiteral("5"), QString());
-        return true;
-    });
+    Процент(*this);
 }
 
 void Форма1::Округление()
@@ -818,7 +845,7 @@ void Форма1::Комманда1_Click()
         return true;
     });
     if (!удалось)
-        Поле1->setText(QStringLiteral("0"));
+        ОчиститьX(*this); // nothing typed: the next operation key only switches
 }
 
 void Форма1::градусы_Click()
@@ -979,7 +1006,8 @@ void Форма1::Paste_X_Click()
 bool Форма1::Form_KeyPress(int код)
 {
     СкрытьГМС(*this);
-    // Most keystrokes leave the focus where it was; Backspace and the comma move it to X_Y.
+    // Most keystrokes leave the focus where it was; Backspace and the comma move it to X_Y,
+    // unless they fail.
     QWidget* фокус = QApplication::focusWidget();
     bool вернутьФокус = true;
     switch (код) {
@@ -991,7 +1019,7 @@ bool Форма1::Form_KeyPress(int код)
         вернутьФокус = false;
         break;
     case '%':
-        К_процент_Click();
+        Процент(*this, УточнитеЧисло);
         break;
     case '*':
         К_умножить_Click();
@@ -1001,14 +1029,13 @@ bool Форма1::Form_KeyPress(int код)
         break;
     case ',':
     case '.':
-        Комманда8_Click();
-        вернутьФокус = false;
+        вернутьФокус = !Запятая(*this);
         break;
     case '-':
-        К_минус_Click();
+        Вычитание(*this, УточнитеЧисло);
         break;
     case '/':
-        К_делить_Click();
+        Деление(*this, УточнитеЧисло);
         break;
     case '0':
         К_0_Click();
@@ -1026,7 +1053,7 @@ bool Форма1::Form_KeyPress(int код)
         break;
     case '=':
     case 13:
-        К_равно_Click();
+        Равно(*this, УточнитеЧисло);
         break;
     default:
         return false;

@@ -389,11 +389,108 @@ private slots:
         QCOMPARE(control->toolTip(), tooltip);
     }
 
+    void startsWithItsInitialState()
+    {
+        const QList<QPair<QLineEdit*, QString>> texts = {
+            { ф->Поле1, "0" },
+            { ф->Поле2, "0" },
+            { ф->Поле4, "0" },
+            { ф->Поле_знак, "" },
+            { ф->Поле44, "0" },
+            { ф->Степень, "1" },
+            { ф->Степень1, "1" },
+            { ф->П_х, "^" },
+            { ф->П_х1, "^" },
+            { ф->П4, "0" },
+        };
+        for (auto& [field, text] : texts)
+            QCOMPARE(field->text(), text);
+        for (QWidget* hidden : std::initializer_list<QWidget*> { ф->Поле4, ф->Поле44, ф->Степень, ф->Степень1,
+                 ф->П_х, ф->П_х1, ф->Кнопка_степень, ф->Кнопка_степень1, ф->ГМС, ф->ГМС1, ф->Проверка1 })
+            QVERIFY2(hidden->isHidden(), qPrintable(hidden->objectName()));
+        QVERIFY(!ф->X_Y->isChecked());
+        QCOMPARE(ф->X_Y->text(), QStringLiteral("X"));
+        QVERIFY(!ф->градусы->isChecked());
+        QCOMPARE(ф->градусы->text(), QStringLiteral("градусы"));
+        QStringList decimals;
+        for (int i = 0; i < ф->Знак->count(); ++i)
+            decimals << ф->Знак->itemText(i);
+        QCOMPARE(decimals,
+            QStringList({ "-3", "-2", "-1", "0", "1", "2", "3", "4", "5", "6", "7", "8", "9", "10", "11",
+                "12", "13", "14", "15" }));
+        QCOMPARE(ф->Знак->currentText(), QStringLiteral("15"));
+        QCOMPARE(ф->Список1->count(), 0);
+        QCOMPARE(ф->Кнопка_Cx->text(), QStringLiteral("CX"));
+        QCOMPARE(ф->Кнопка28->text(), QStringLiteral("C"));
+        QCOMPARE(ф->Комманда1->text(), QStringLiteral("гмс"));
+        const QList<QPair<QPushButton*, QString>> captions = {
+            { ф->К_sin, "sin(x)" },
+            { ф->К_cos, "cos(x)" },
+            { ф->К_tg, "tg(x)" },
+            { ф->Кнопка22, "asin(x)" },
+            { ф->Кнопка23, "acos(x)" },
+            { ф->Кнопка24, "atg(x)" },
+            { ф->K_ln, "ln(X)" },
+            { ф->K_log, "lg(X)" },
+            { ф->К_1_a, "1/X" },
+            { ф->КнопкаСП, "СП" },
+            { ф->ХП4, "П1" },
+            { ф->ПХ4, "ПХ1" },
+            { ф->ХП2, "ХП2" },
+            { ф->ПХ2, "ПХ2" },
+        };
+        for (auto& [key, caption] : captions)
+            QCOMPARE(key->text(), caption);
+    }
+
+    void keyGeometryInTwips_data()
+    {
+        QTest::addColumn<QString>("name");
+        QTest::addColumn<QRect>("twips");
+        const QList<QPair<const char*, QRect>> rows = {
+            { "К_sin", QRect(120, 1370, 820, 340) },
+            { "К_cos", QRect(940, 1370, 820, 340) },
+            { "К_tg", QRect(1750, 1370, 810, 340) },
+            { "Комманда1", QRect(5760, 600, 375, 255) },
+            { "градусы", QRect(840, 960, 1000, 360) },
+            { "ГМС", QRect(4200, 540, 1215, 375) },
+            { "ГМС1", QRect(4200, 180, 1215, 375) },
+            { "Кнопка22", QRect(120, 1720, 820, 340) },
+            { "Кнопка23", QRect(940, 1720, 820, 340) },
+            { "Кнопка24", QRect(1750, 1720, 810, 340) },
+            { "P_2x", QRect(120, 2070, 620, 340) },
+            { "P_2y", QRect(120, 2070, 620, 340) },
+            { "Р_2_x", QRect(720, 2070, 620, 340) },
+            { "Р_2_y", QRect(720, 2070, 620, 340) },
+            { "P_3x", QRect(1330, 2070, 620, 340) },
+            { "P_3y", QRect(1330, 2070, 620, 340) },
+            { "P_3_x", QRect(1950, 2070, 620, 340) },
+            { "P_3_y", QRect(1950, 2070, 620, 340) },
+            { "Р_х", QRect(720, 2420, 620, 340) },
+            { "Р_y", QRect(720, 2420, 620, 340) },
+            { "К_1_a", QRect(120, 2420, 620, 340) },
+            { "K_ln", QRect(1335, 2420, 620, 340) },
+            { "K_log", QRect(1950, 2420, 620, 340) },
+            { "КнопкаСП", QRect(5700, 960, 495, 300) },
+            { "ХП4", QRect(5700, 1320, 495, 300) },
+            { "ПХ4", QRect(5700, 1610, 495, 300) },
+            { "ХП2", QRect(5700, 2160, 495, 300) },
+            { "ПХ2", QRect(5700, 2460, 495, 300) },
+            { "П4", QRect(4200, 1320, 1455, 315) },
+            { "Список1", QRect(4200, 1560, 1455, 1200) },
+        };
+        for (auto& [name, twips] : rows)
+            QTest::newRow(name) << QString::fromUtf8(name) << twips;
+    }
     void keyGeometryInTwips()
     {
-        // The memory list as laid out, 4200, 1560, 1455, 1200 twips.
-        QCOMPARE(ф->Список1->geometry(), QRect(280, 104, 97, 80));
-        QCOMPARE(ф->П4->geometry(), QRect(280, 88, 97, 21));
+        QFETCH(QString, name);
+        QFETCH(QRect, twips);
+        auto* control = testing::child<QWidget>(ф, name);
+        QVERIFY(control);
+        const auto px = [](int t) { return int(std::lround(t / 15.0)); };
+        QCOMPARE(
+            control->geometry(), QRect(px(twips.x()), px(twips.y()), px(twips.width()), px(twips.height())));
     }
 
     void numberEntry_data()
@@ -460,6 +557,7 @@ private slots:
         ряд("letters then memory 2", { "hb:abc M2+", "0", "0", "0", "", УточнитеЧисло });
         ряд("hand-back keeps the pending operation", { "7 + hb:2,5 =", "0", "9,5", "5", "", "" });
         ряд("a handed-back 0 is a number", { "7 * hb:0 + 1 =", "0", "1", "5", "", "" });
+        ряд("angle refused, then an operation", { "5 * hb:abc gms + 2 =", "0", "7", "5", "", УточнитеУгол });
     }
     void handBack() { проверитьПоследовательность(); }
 
@@ -1148,6 +1246,43 @@ private slots:
         QCOMPARE(boxes.lastText(), БольшоеЧисло);
         QVERIFY(ф->К_7->hasFocus());
         QCOMPARE(ф->Поле2->text(), QStringLiteral("1E+300"));
+    }
+
+    // A keystroke on a text that is no number: "+" and "*" report it as their buttons do, every
+    // other keystroke asks to correct the number; the focus stays where it was.
+    void keystrokeOnUnreadableX_data()
+    {
+        QTest::addColumn<QString>("handedBack");
+        QTest::addColumn<QString>("typed");
+        QTest::addColumn<QString>("message");
+        ряд("minus", { "abc", "-", УточнитеЧисло });
+        ряд("slash", { "abc", "/", УточнитеЧисло });
+        ряд("per cent", { "-", "%", УточнитеЧисло });
+        ряд("equals", { "", "=", УточнитеЧисло });
+        ряд("enter", { "abc", "\r", УточнитеЧисло });
+        ряд("digit", { "abc", "5", УточнитеЧисло });
+        ряд("zero", { "abc", "0", УточнитеЧисло });
+        ряд("comma", { "abc", ",", УточнитеЧисло });
+        ряд("full stop", { "-", ".", УточнитеЧисло });
+        ряд("plus", { "abc", "+", БольшоеЧисло });
+        ряд("asterisk", { "", "*", БольшоеЧисло });
+    }
+    void keystrokeOnUnreadableX()
+    {
+        QFETCH(QString, handedBack);
+        QFETCH(QString, typed);
+        QFETCH(QString, message);
+        testing::Boxes boxes;
+        набрать(ф, "5 +");
+        platform::ПередатьВКалькулятор(handedBack);
+        ф->К_7->setFocus();
+        напечатать(typed);
+        QCOMPARE(boxes.count(), 1);
+        QCOMPARE(boxes.lastText(), message);
+        QVERIFY(ф->К_7->hasFocus());
+        QCOMPARE(ф->Поле1->text(), QStringLiteral("0"));
+        QCOMPARE(ф->Поле2->text(), QStringLiteral("5"));
+        QCOMPARE(ф->Поле4->text(), QStringLiteral("1"));
     }
 
     void everyKeystrokeHidesTheLabels()
