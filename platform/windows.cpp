@@ -11,6 +11,17 @@ void Твипы(QWidget* widget, double left, double top, double width, double h
     widget->setGeometry(Пикселей(left), Пикселей(top), Пикселей(width), Пикселей(height));
 }
 
+QFrame* Линия(QWidget* parent, const QString& имя, double left, double top, double width, double height,
+    QFrame::Shadow тень)
+{
+    auto* линия = new QFrame(parent);
+    линия->setObjectName(имя);
+    линия->setFrameShape(width >= height ? QFrame::HLine : QFrame::VLine);
+    линия->setFrameShadow(тень);
+    Твипы(линия, left, top, width, height);
+    return линия;
+}
+
 void РазмерТвипы(QWidget* window, double width, double height)
 {
     window->resize(Пикселей(width), Пикселей(height));

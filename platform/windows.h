@@ -4,6 +4,7 @@
 #pragma once
 
 #include <QFont>
+#include <QFrame>
 #include <QPointer>
 #include <QString>
 #include <QWidget>
@@ -61,6 +62,10 @@ template <class W> W* Показать()
     ПоднятьОкно(window);
     return window;
 }
+
+// A line across the window, the classic Line control: a plain or sunken rule.
+QFrame* Линия(QWidget* parent, const QString& имя, double left, double top, double width, double height,
+    QFrame::Shadow тень = QFrame::Plain);
 
 // Windows opened by name (the menu). An unregistered name has no window yet.
 using Открыватель = std::function<QWidget*()>;

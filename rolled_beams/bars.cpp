@@ -17,12 +17,7 @@ constexpr double ОбратныйКореньИзТрёх = 0.577350269189625;
 
 QFrame* Линия(QWidget* parent, const QString& имя, double y)
 {
-    auto* линия = new QFrame(parent);
-    линия->setObjectName(имя);
-    линия->setFrameShape(QFrame::HLine);
-    линия->setFrameShadow(QFrame::Plain);
-    platform::Твипы(линия, 60, y, 4545, 15);
-    return линия;
+    return platform::Линия(parent, имя, 60, y, 4545, 15);
 }
 } // namespace
 

@@ -15,8 +15,8 @@ using rolled::ЧерезТекст;
 namespace rolled {
 
 namespace {
-    constexpr double ПогонныйКоэффициент = 0.02466; // kg/m of steel pipe per mm² of s·(D − s)
-    constexpr double ПлотностьСтали = 7.85;
+constexpr double ПогонныйКоэффициент = 0.02466; // kg/m of steel pipe per mm² of s·(D − s)
+constexpr double ПлотностьСтали = 7.85;
 } // namespace
 
 double МассаТрубы(double D, double s, double длина, double количество, double ρ)
@@ -74,11 +74,7 @@ QLabel* Заголовок(QLabel* метка)
     Комбо1 = Список(this, QStringLiteral("Комбо1"), rolled::СписокМеталлов(), true, 2280, 780, 2400, 315,
         [this] { AA(); });
     Комбо1->setToolTip(QStringLiteral("Выберите материал или введите плотность"));
-    Строка1 = new QFrame(this);
-    Строка1->setObjectName(QStringLiteral("Строка1"));
-    Строка1->setFrameShape(QFrame::HLine);
-    Строка1->setFrameShadow(QFrame::Sunken);
-    platform::Твипы(Строка1, 60, 1185, 5280, 30);
+    Строка1 = platform::Линия(this, QStringLiteral("Строка1"), 60, 1185, 5280, 30, QFrame::Sunken);
 
     Метка4 = Метка(this, QStringLiteral("Метка4"), QStringLiteral("Длина, мм"), 120, 1320, 1080, 285);
     L = Поле(this, QStringLiteral("L"), QStringLiteral("1000"), 1200, 1320, 1215, 285);

@@ -6,47 +6,47 @@ namespace rolled {
 
 namespace {
 
-    struct Рельс {
-        const char16_t* тип;
-        double кгНаМетр;
-    };
+struct Рельс {
+    const char16_t* тип;
+    double кгНаМетр;
+};
 
-    static const Рельс Железнодорожные[] = {
-        { u"Р-8", 8.42 },
-        { u"Р-11", 11.8 },
-        { u"Р-18", 17.91 },
-        { u"Р-24", 24.9 },
-        { u"Р-33", 33.48 },
-        { u"Р-38", 38.416 },
-        { u"Р-43", 44.653 },
-        { u"Р-50", 51.67 },
-        { u"Р-65", 64.72 },
-        { u"Р-75", 74.41 },
-    };
+static const Рельс Железнодорожные[] = {
+    { u"Р-8", 8.42 },
+    { u"Р-11", 11.8 },
+    { u"Р-18", 17.91 },
+    { u"Р-24", 24.9 },
+    { u"Р-33", 33.48 },
+    { u"Р-38", 38.416 },
+    { u"Р-43", 44.653 },
+    { u"Р-50", 51.67 },
+    { u"Р-65", 64.72 },
+    { u"Р-75", 74.41 },
+};
 
-    static const Рельс Крановые[] = {
-        { u"КР70", 46.1 },
-        { u"КР80", 59.81 },
-        { u"КР100", 83.09 },
-        { u"КР120", 113.47 },
-        { u"КР140", 141.7 },
-    };
+static const Рельс Крановые[] = {
+    { u"КР70", 46.1 },
+    { u"КР80", 59.81 },
+    { u"КР100", 83.09 },
+    { u"КР120", 113.47 },
+    { u"КР140", 141.7 },
+};
 
-    QStringList Типы(std::span<const Рельс> таблица)
-    {
-        QStringList типы;
-        for (const Рельс& строка : таблица)
-            типы << QString::fromUtf16(строка.тип);
-        return типы;
-    }
+QStringList Типы(std::span<const Рельс> таблица)
+{
+    QStringList типы;
+    for (const Рельс& строка : таблица)
+        типы << QString::fromUtf16(строка.тип);
+    return типы;
+}
 
-    std::optional<double> Найти(std::span<const Рельс> таблица, const QString& тип)
-    {
-        for (const Рельс& строка : таблица)
-            if (тип == QString::fromUtf16(строка.тип))
-                return строка.кгНаМетр;
-        return std::nullopt;
-    }
+std::optional<double> Найти(std::span<const Рельс> таблица, const QString& тип)
+{
+    for (const Рельс& строка : таблица)
+        if (тип == QString::fromUtf16(строка.тип))
+            return строка.кгНаМетр;
+    return std::nullopt;
+}
 
 } // namespace
 

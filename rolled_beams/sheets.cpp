@@ -49,11 +49,7 @@ QLabel* Цветная(QLabel* метка, const char* цвет)
         [this] { AA(); });
     Комбо2->setToolTip(QStringLiteral("Выберите материал или введите плотность"));
 
-    Строка1 = new QFrame(this);
-    Строка1->setObjectName(QStringLiteral("Строка1"));
-    Строка1->setFrameShape(QFrame::HLine);
-    Строка1->setFrameShadow(QFrame::Sunken);
-    platform::Твипы(Строка1, 60, 480, 4755, 30);
+    Строка1 = platform::Линия(this, QStringLiteral("Строка1"), 60, 480, 4755, 30, QFrame::Sunken);
 
     Метка9 = Метка(this, QStringLiteral("Метка9"), QStringLiteral("Размеры листа в мм"), 120, 600, 1800, 285);
     Метка12 = Цветная(Метка(this, QStringLiteral("Метка12"),

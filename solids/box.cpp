@@ -31,10 +31,7 @@ using namespace solids;
     Ширина = Вход(QStringLiteral("Ширина"), 120 + шаг, 2025, колонка, 315);
     Высота = Вход(QStringLiteral("Высота"), 120 + 2 * шаг, 2025, колонка, 315);
 
-    Строка1 = new QFrame(this);
-    Строка1->setObjectName(QStringLiteral("Строка1"));
-    Строка1->setFrameShape(QFrame::HLine);
-    platform::Твипы(Строка1, 120, 2460, 3570, 30);
+    Строка1 = platform::Линия(this, QStringLiteral("Строка1"), 120, 2460, 3570, 30);
 
     Надпись(QStringLiteral("Метка6"), QStringLiteral("Площадь"), 120, 2625, 900, 225);
     Площадь = Результат(QStringLiteral("Площадь"), 1020, 2580, 1650, 315);

@@ -10,11 +10,7 @@ using namespace solids;
 namespace {
 QFrame* Линия(QWidget* окно, const QString& имя, double top)
 {
-    auto* линия = new QFrame(окно);
-    линия->setObjectName(имя);
-    линия->setFrameShape(QFrame::HLine);
-    platform::Твипы(линия, 120, top, 3690, 30);
-    return линия;
+    return platform::Линия(окно, имя, 120, top, 3690, 30);
 }
 } // namespace
 

@@ -43,10 +43,7 @@ using namespace solids;
     Диаметр_в->setText(QStringLiteral("0"));
     Длина = Вход(QStringLiteral("Длина"), 120 + 2 * шаг, 2400, колонка, 315);
 
-    Строка1 = new QFrame(this);
-    Строка1->setObjectName(QStringLiteral("Строка1"));
-    Строка1->setFrameShape(QFrame::HLine);
-    platform::Твипы(Строка1, 120, 2820, 3690, 30);
+    Строка1 = platform::Линия(this, QStringLiteral("Строка1"), 120, 2820, 3690, 30);
 
     Надпись(QStringLiteral("Метка6"), QStringLiteral("Площадь"), 120, 2985, 900, 225);
     Площадь = Результат(QStringLiteral("Площадь"), 1020, 2940, 1710, 315);

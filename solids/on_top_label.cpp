@@ -9,62 +9,62 @@ namespace solids {
 
 namespace {
 
-    class LabelMouse : public QObject {
-    public:
-        LabelMouse(QLabel* label, std::function<void()> click)
-            : QObject(label)
-            , label(label)
-            , click(std::move(click))
-        {
+class LabelMouse : public QObject {
+public:
+    LabelMouse(QLabel* label, std::function<void()> click)
+        : QObject(label)
+        , label(label)
+        , click(std::move(click))
+    {
+    }
+    bool eventFilter(QObject*, QEvent* event) override
+    {
+        switch (event->type()) {
+        case QEvent::MouseButtonPress:
+            ЦветМетки(label, QColor(255, 0, 0));
+            return true;
+        case QEvent::MouseButtonRelease: {
+            auto* mouse = static_cast<QMouseEvent*>(event);
+            if (mouse->button() == Qt::LeftButton && label->rect().contains(mouse->position().toPoint()))
+                click();
+            return true;
         }
-        bool eventFilter(QObject*, QEvent* event) override
-        {
-            switch (event->type()) {
-            case QEvent::MouseButtonPress:
-                ЦветМетки(label, QColor(255, 0, 0));
-                return true;
-            case QEvent::MouseButtonRelease: {
-                auto* mouse = static_cast<QMouseEvent*>(event);
-                if (mouse->button() == Qt::LeftButton && label->rect().contains(mouse->position().toPoint()))
-                    click();
-                return true;
-            }
-            case QEvent::MouseMove:
-                ЦветМетки(label, QApplication::palette().color(QPalette::Base));
-                return true; // the window's own MouseMove must not see it
-            default:
-                return false;
-            }
-        }
-
-    private:
-        QLabel* label;
-        std::function<void()> click;
-    };
-
-    // MouseMove of the window over its background, outside every control.
-    class WindowMouse : public QObject {
-    public:
-        WindowMouse(QWidget* window, QLabel* label)
-            : QObject(window)
-            , window(window)
-            , label(label)
-        {
-        }
-        bool eventFilter(QObject* watched, QEvent* event) override
-        {
-            if (watched == window && event->type() == QEvent::MouseMove) {
-                auto* mouse = static_cast<QMouseEvent*>(event);
-                if (!window->childAt(mouse->position().toPoint()))
-                    ЦветМетки(label, РозовыйМетки);
-            }
+        case QEvent::MouseMove:
+            ЦветМетки(label, QApplication::palette().color(QPalette::Base));
+            return true; // the window's own MouseMove must not see it
+        default:
             return false;
         }
+    }
 
-    private:
-        QWidget* window;
-        QLabel* label;
-    };
+private:
+    QLabel* label;
+    std::function<void()> click;
+};
+
+// MouseMove of the window over its background, outside every control.
+class WindowMouse : public QObject {
+public:
+    WindowMouse(QWidget* window, QLabel* label)
+        : QObject(window)
+        , window(window)
+        , label(label)
+    {
+    }
+    bool eventFilter(QObject* watched, QEvent* event) override
+    {
+        if (watched == window && event->type() == QEvent::MouseMove) {
+            auto* mouse = static_cast<QMouseEvent*>(event);
+            if (!window->childAt(mouse->position().toPoint()))
+                ЦветМетки(label, РозовыйМетки);
+        }
+        return false;
+    }
+
+private:
+    QWidget* window;
+    QLabel* label;
+};
 
 } // namespace
 

@@ -14,10 +14,7 @@ const QString ОшибкаВВыбореПараметров = QStringLiteral("�
 
 void Линия(QWidget* окно, const QString& имя, double l, double t, double w)
 {
-    auto* линия = new QFrame(окно);
-    линия->setObjectName(имя);
-    линия->setFrameShape(QFrame::HLine);
-    Твипы(линия, l, t, w, 30);
+    platform::Линия(окно, имя, l, t, w, 30);
 }
 } // namespace
 

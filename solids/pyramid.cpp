@@ -11,10 +11,7 @@ using namespace solids;
 namespace {
 void Линия(QWidget* окно, const QString& имя, double top)
 {
-    auto* линия = new QFrame(окно);
-    линия->setObjectName(имя);
-    линия->setFrameShape(QFrame::HLine);
-    platform::Твипы(линия, 120, top, 3690, 30);
+    platform::Линия(окно, имя, 120, top, 3690, 30);
 }
 } // namespace
 

@@ -17,10 +17,7 @@ using namespace solids;
     Надпись(QStringLiteral("Метка3"), QStringLiteral("Диаметр"), 120, 1560, 900, 225);
     Диаметр = Вход(QStringLiteral("Диаметр"), 1020, 1515, 1650, 315);
 
-    auto* линия = new QFrame(this);
-    линия->setObjectName(QStringLiteral("Строка1"));
-    линия->setFrameShape(QFrame::HLine);
-    platform::Твипы(линия, 120, 1950, 3570, 30);
+    platform::Линия(this, QStringLiteral("Строка1"), 120, 1950, 3570, 30);
 
     Надпись(QStringLiteral("Метка6"), QStringLiteral("Площадь"), 120, 2115, 900, 225);
     Площадь = Результат(QStringLiteral("Площадь"), 1020, 2070, 1650, 315);

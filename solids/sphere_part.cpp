@@ -29,10 +29,7 @@ constexpr double ПраваяКолонка = 2460, Ширина = 3540, Под�
     }
 
     // The line between the inputs and the results.
-    auto* строка1 = new QFrame(this);
-    строка1->setObjectName(QStringLiteral("Строка1"));
-    строка1->setFrameShape(QFrame::HLine);
-    platform::Твипы(строка1, ПраваяКолонка, t - 15, Ширина, 30);
+    platform::Линия(this, QStringLiteral("Строка1"), ПраваяКолонка, t - 15, Ширина, 30);
     t += 30;
     const double подписьРезультата = 1740, поле = ПраваяКолонка + подписьРезультата, ширина = 1140,
                  единица = поле + ширина + 45;

@@ -84,11 +84,6 @@ void Проверить(QWidget* w, const Пары& ожидаемые)
     }
 }
 
-QLineEdit* Результат(QWidget* w, const QString& имя)
-{
-    return testing::child<QLineEdit>(w, имя);
-}
-
 Форма1* ГлавноеОкно()
 {
     platform::ОткрытьОкно(QStringLiteral("Форма1"));
