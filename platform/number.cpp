@@ -1,9 +1,8 @@
 #include "platform/number.h"
 
 #include <QRegularExpression>
+#include <charconv>
 #include <cmath>
-#include <cstdio>
-#include <cstdlib>
 
 namespace platform {
 
@@ -14,11 +13,24 @@ std::optional<double> TryN(const QString& text)
     const QString trimmed = text.trimmed();
     if (!number.match(trimmed).hasMatch())
         return std::nullopt;
+    // The C library's conversions follow the user's locale, which may want a comma: read and
+    // write through the locale-free ones.
     QByteArray latin = trimmed.toLatin1();
     latin.replace(',', '.');
-    char* end = nullptr;
-    const double value = std::strtod(latin.constData(), &end);
-    if (end != latin.constData() + latin.size() || !Finite(value))
+    const char* begin = latin.constData();
+    const char* const end = begin + latin.size();
+    if (*begin == '+')
+        ++begin;
+    double value = 0;
+    const auto [stop, error] = std::from_chars(begin, end, value);
+    if (error == std::errc::result_out_of_range) {
+        // Too small for a double reads as 0; too large is no number.
+        const qsizetype exponent = latin.indexOf('e') >= 0 ? latin.indexOf('e') : latin.indexOf('E');
+        if (exponent < 0 || latin.at(exponent + 1) != '-')
+            return std::nullopt;
+        return 0.0;
+    }
+    if (error != std::errc() || stop != end || !Finite(value))
         return std::nullopt;
     return value;
 }
@@ -37,9 +49,10 @@ QString T(double x)
     if (x == 0)
         return QStringLiteral("0");
     char buffer[40];
-    std::snprintf(buffer, sizeof buffer, "%.15G", x);
-    QString text = QString::fromLatin1(buffer);
+    const auto result = std::to_chars(buffer, buffer + sizeof buffer, x, std::chars_format::general, 15);
+    QString text = QString::fromLatin1(buffer, result.ptr - buffer); // as printf's %.15g
     text.replace(QLatin1Char('.'), QLatin1Char(','));
+    text.replace(QLatin1Char('e'), QLatin1Char('E'));
     return text;
 }
 

@@ -9,6 +9,7 @@
 #include <QLineEdit>
 #include <QLockFile>
 #include <QtTest>
+#include <clocale>
 #include <cmath>
 #include <limits>
 
@@ -48,6 +49,8 @@ private slots:
         QTest::newRow("exponent") << "7,85E-06" << true << 7.85e-6;
         QTest::newRow("big exponent") << "1,5E+20" << true << 1.5e20;
         QTest::newRow("small e") << "2e3" << true << 2000.0;
+        QTest::newRow("underflow") << "-1,5E-400" << true << 0.0;
+        QTest::newRow("point then exponent") << "7.E2" << true << 700.0;
         QTest::newRow("empty") << "" << false << 0.0;
         QTest::newRow("blank") << " " << false << 0.0;
         QTest::newRow("letters") << "abc" << false << 0.0;
@@ -118,6 +121,31 @@ private slots:
         QFETCH(double, value);
         QVERIFY_THROWS_EXCEPTION(НеЧисло, T(value));
         QVERIFY(!Finite(value));
+    }
+
+    // The program runs under the user's locale, which may write numbers with a decimal comma:
+    // the number text must not follow it.
+    void numbersIgnoreTheMachineLocale()
+    {
+        const QByteArray before = std::setlocale(LC_NUMERIC, nullptr);
+        const char* const commaLocales[] = { "ru_RU.UTF-8", "ru_RU.utf8", "de_DE.UTF-8", "de_DE.utf8" };
+        bool switched = false;
+        for (const char* name : commaLocales)
+            if (std::setlocale(LC_NUMERIC, name)) {
+                switched = true;
+                break;
+            }
+        if (!switched)
+            QSKIP("no locale with a decimal comma is installed");
+        const auto point = TryN(QStringLiteral("7.85"));
+        const auto comma = TryN(QStringLiteral("7,85E-06"));
+        const QString written = T(-1.5e20) + QLatin1Char(' ') + T(2.0 / 3);
+        std::setlocale(LC_NUMERIC, before.constData());
+        QVERIFY(point.has_value());
+        QCOMPARE(*point, 7.85);
+        QVERIFY(comma.has_value());
+        QCOMPARE(*comma, 7.85e-6);
+        QCOMPARE(written, QStringLiteral("-1,5E+20 0,666666666666667"));
     }
 
     void rounds_data()
