@@ -11,6 +11,7 @@
 #include <QPainter>
 #include <QPlainTextEdit>
 #include <QTextEdit>
+#include <QWindow>
 #include <cmath>
 
 namespace platform {
@@ -193,16 +194,16 @@ void ДержатьПоверх(QWidget* window, bool поверх)
 {
     if (window->windowFlags().testFlag(Qt::WindowStaysOnTopHint) == поверх)
         return;
-    const bool visible = window->isVisible();
-    const QRect geometry = window->geometry();
-    const bool withoutActivating = window->testAttribute(Qt::WA_ShowWithoutActivating);
-    window->setAttribute(Qt::WA_ShowWithoutActivating, true);
-    window->setWindowFlag(Qt::WindowStaysOnTopHint, поверх);
-    if (visible) {
-        window->setGeometry(geometry);
-        window->show();
+    Qt::WindowFlags flags = window->windowFlags();
+    flags.setFlag(Qt::WindowStaysOnTopHint, поверх);
+    if (QWindow* handle = window->windowHandle()) {
+        // Changed on the native window in place: QWidget::setWindowFlags would hide and show it
+        // again, which drops its activation and may let the window manager move it.
+        window->overrideWindowFlags(flags);
+        handle->setFlags(flags);
+    } else {
+        window->setWindowFlags(flags);
     }
-    window->setAttribute(Qt::WA_ShowWithoutActivating, withoutActivating);
 }
 
 void ПеретаскиваниеОкна::fMove(QWidget* window, int button, double x, double y)

@@ -267,6 +267,32 @@ private slots:
         QCOMPARE(window.geometry(), QRect(50, 60, 200, 100));
     }
 
+    // The window the user works in keeps the keyboard; another window is not brought forward.
+    void keepAboveLeavesActivationAlone()
+    {
+        QWidget window, other;
+        window.setGeometry(50, 60, 200, 100);
+        other.setGeometry(300, 60, 200, 100);
+        window.show();
+        other.show();
+        window.activateWindow();
+        QVERIFY(QTest::qWaitForWindowActive(&window));
+        ДержатьПоверх(&window, true);
+        QCoreApplication::processEvents();
+        QVERIFY(window.isVisible());
+        QVERIFY(window.isActiveWindow());
+        ДержатьПоверх(&window, false);
+        QCoreApplication::processEvents();
+        QVERIFY(window.isActiveWindow());
+        other.activateWindow();
+        QVERIFY(QTest::qWaitForWindowActive(&other));
+        ДержатьПоверх(&window, true);
+        QCoreApplication::processEvents();
+        QVERIFY(other.isActiveWindow());
+        QVERIFY(window.windowFlags().testFlag(Qt::WindowStaysOnTopHint));
+        QCOMPARE(window.geometry(), QRect(50, 60, 200, 100));
+    }
+
     void twipsArePixelsAtFifteen()
     {
         QCOMPARE(Пикселей(6400), 427);
