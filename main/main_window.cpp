@@ -415,8 +415,16 @@ void Форма1::Выход_Click()
 void Форма1::Строка_Click()
 {
     X_Y->setFocus();
-    if (!platform::ОкноЕсть(QStringLiteral("Форма46")) || !platform::ОткрытьОкно(QStringLiteral("Форма46"))) {
+    bool открыт = false;
+    try {
+        открыт = platform::ОкноЕсть(QStringLiteral("Форма46"))
+            && platform::ОткрытьОкно(QStringLiteral("Форма46"));
+    } catch (const std::exception&) {
+        открыт = false;
+    }
+    if (!открыт) {
         platform::СообщениеОбОшибке(QStringLiteral("Не удалось открыть строчный калькулятор"));
+        X_Y->setFocus();
         return;
     }
     close();

@@ -1,6 +1,7 @@
 // The main window's shell and the shared modules: start-up and Calc.dat, the second copy,
 // sizes, the menu tree, always-on-top, the hand-back to a closed main window, About, Help,
 // and the keystroke filter, densities, volume factors and electrode coefficients.
+#include "expression/registration.h"
 #include "main/about.h"
 #include "main/data_file.h"
 #include "main/help.h"
@@ -557,6 +558,24 @@ private slots:
         QCOMPARE(form->Поверх->text(), QStringLiteral("Поверх всех окон /включить"));
         QVERIFY(!form->windowFlags().testFlag(Qt::WindowStaysOnTopHint));
         QVERIFY(form->Проверка1->isChecked());
+    }
+
+    // A line calculator that fails while it loads is answered by the box; the program goes on.
+    void lineCalculatorThatThrowsLeavesTheMainWindow()
+    {
+        Форма1* form = testing::open<Форма1>();
+        platform::ЗарегистрироватьОкно(
+            QStringLiteral("Форма46"), []() -> QWidget* { throw platform::НеЧисло("load failed"); });
+        testing::Boxes boxes;
+        testing::click(form->Строка);
+        expression::registerWindows();
+        QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+        QCOMPARE(boxes.count(), 1);
+        QCOMPARE(boxes.lastText(), QStringLiteral("Не удалось открыть строчный калькулятор"));
+        QCOMPARE(boxes.lastTitle(), QStringLiteral("Извините, но ..."));
+        QCOMPARE(platform::Экземпляр<Форма1>(), form);
+        QVERIFY(form->isVisible());
+        QCOMPARE(form->focusWidget(), form->X_Y);
     }
 
     void focusMovesToRegisterSwitchBeforeNumberInWords()
