@@ -76,6 +76,23 @@ QLineEdit* скрытоеПоле(QWidget* parent, const char* name, const QStri
     return field;
 }
 
+// The drawing area below the menu bar: the tiled background, and over it the thin double
+// line along the top edge, dark blue above white.
+class Клиент : public QWidget {
+public:
+    using QWidget::QWidget;
+
+protected:
+    void paintEvent(QPaintEvent*) override
+    {
+        QPainter painter(this);
+        painter.setPen(QColor(0, 0, 128));
+        painter.drawLine(0, 0, width(), 0);
+        painter.setPen(QColor(255, 255, 255));
+        painter.drawLine(0, 1, width(), 1);
+    }
+};
+
 } // namespace
 
 Форма1::Форма1()
@@ -84,11 +101,11 @@ QLineEdit* скрытоеПоле(QWidget* parent, const char* name, const QStri
     setWindowTitle(QStringLiteral("Корвейн"));
     меню = new QMenuBar(this);
     меню->setObjectName(QStringLiteral("меню"));
-    клиент = new QWidget(this);
+    клиент = new Клиент(this);
     клиент->setObjectName(QStringLiteral("клиент"));
     ПостроитьЭлементы();
     ПостроитьМеню(this);
-    platform::ФонПлиткой(this, platform::Картинка(QStringLiteral(":/main/texture.svg"), QSize(64, 64)));
+    platform::ФонПлиткой(клиент, platform::Картинка(QStringLiteral(":/main/texture.svg"), QSize(64, 64)));
     platform::ПодключитьПеретаскивание(клиент, [this](int b, double x, double y) { fMove(b, x, y); });
     platform::ПодключитьПеретаскивание(Список1, [this](int b, double x, double y) { fMove(b, x, y); });
     connect(Строка, &QPushButton::clicked, this, &Форма1::Строка_Click);
@@ -356,17 +373,6 @@ void Форма1::resizeEvent(QResizeEvent*)
     const int menuHeight = меню->sizeHint().height();
     меню->setGeometry(0, 0, width(), menuHeight);
     клиент->setGeometry(0, menuHeight, width(), height() - menuHeight);
-}
-
-void Форма1::paintEvent(QPaintEvent*)
-{
-    // The double line along the top edge of the client area, over the tiles.
-    QPainter painter(this);
-    const int top = меню->height();
-    painter.setPen(QColor(0, 0, 128));
-    painter.drawLine(0, top, width(), top);
-    painter.setPen(QColor(255, 255, 255));
-    painter.drawLine(0, top + 1, width(), top + 1);
 }
 
 void Форма1::Stir()

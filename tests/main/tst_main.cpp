@@ -636,6 +636,26 @@ private slots:
         testing::shoot(form, QStringLiteral("main"));
     }
 
+    // The tiles start at the top-left of the area below the menu bar, under a dark blue and
+    // a white line along its top edge.
+    void backgroundIsTiledUnderTheTopDoubleLine()
+    {
+        Форма1* form = testing::open<Форма1>();
+        QWidget* client = form->findChild<QWidget*>(QStringLiteral("клиент"));
+        QVERIFY(client);
+        const QImage shot = form->grab().toImage();
+        const QImage tile = platform::Картинка(QStringLiteral(":/main/texture.svg"), QSize(64, 64)).toImage();
+        const int top = client->y();
+        QVERIFY(top > 0);
+        QCOMPARE(QColor(shot.pixel(3, top)), QColor(0, 0, 128));
+        QCOMPARE(QColor(shot.pixel(form->width() - 3, top)), QColor(0, 0, 128));
+        QCOMPARE(QColor(shot.pixel(3, top + 1)), QColor(255, 255, 255));
+        for (int y : { 10, 37, 100, 150 })
+            QCOMPARE(QColor(shot.pixel(3, top + y)), QColor(tile.pixel(3, y % 64)));
+        QCOMPARE(QColor(shot.pixel(form->width() - 2, form->height() - 2)),
+            QColor(tile.pixel((form->width() - 2) % 64, (form->height() - 2 - top) % 64)));
+    }
+
     // About.
     void aboutAnimatesTenFrames()
     {
