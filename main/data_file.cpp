@@ -34,7 +34,12 @@ double ПрочитатьШирину(const QString& путь)
 void ЗаписатьШирину(const QString& путь, double ширина)
 {
     QFile file(путь);
-    if (!file.open(QIODevice::ReadWrite) || !file.seek(позиция))
+    if (!file.open(QIODevice::ReadWrite))
+        return;
+    // Bytes before the width are zero in a new file; a seek past the end alone leaves them undefined.
+    if (file.size() < позиция && !file.resize(позиция))
+        return;
+    if (!file.seek(позиция))
         return;
     quint64 bits;
     const double widened = double(float(ширина));
