@@ -7,11 +7,14 @@ namespace modules {
 const std::vector<ЗаписьРасхода>& ТаблицаРасхода()
 {
     static const std::vector<ЗаписьРасхода> table = {
-        // earlier entries of brands that stand twice
+        // brands that stand twice: three pairs side by side, and the earlier entry of УОНИ-13/НЖ
         { QStringLiteral("ОЗЛ-25Б"), 1.4 },
+        { QStringLiteral("ОЗЛ-25Б"), 1.5 },
         { QStringLiteral("УОНИ-13/НЖ"), 1.7 },
         { QStringLiteral("ВСЦ-4А"), 1.4 },
+        { QStringLiteral("ВСЦ-4А"), 1.5 },
         { QStringLiteral("ОЗС-23"), 1.6 },
+        { QStringLiteral("ОЗС-23"), 1.7 },
         // 1.2
         { QStringLiteral("ЦТ-50"), 1.2 },
         // 1.3
@@ -51,12 +54,10 @@ const std::vector<ЗаписьРасхода>& ТаблицаРасхода()
         { QStringLiteral("АНО-9"), 1.5 },
         { QStringLiteral("АНО-Д"), 1.5 },
         { QStringLiteral("ВСН-10"), 1.5 },
-        { QStringLiteral("ВСЦ-4А"), 1.5 },
         { QStringLiteral("ВСЦ-60"), 1.5 },
         { QStringLiteral("ЛКЗ-70"), 1.5 },
         { QStringLiteral("МНЧ-2"), 1.5 },
         { QStringLiteral("ОЗИ-5"), 1.5 },
-        { QStringLiteral("ОЗЛ-25Б"), 1.5 },
         { QStringLiteral("ОЗЛ-36"), 1.5 },
         { QStringLiteral("ОЗЛ-39"), 1.5 },
         { QStringLiteral("ОЗЛ-40"), 1.5 },
@@ -167,7 +168,6 @@ const std::vector<ЗаписьРасхода>& ТаблицаРасхода()
         { QStringLiteral("ОЗН/ВСН-9"), 1.7 },
         { QStringLiteral("ОЗС-12"), 1.7 },
         { QStringLiteral("ОЗС-21"), 1.7 },
-        { QStringLiteral("ОЗС-23"), 1.7 },
         { QStringLiteral("ОЗЧ-2"), 1.7 },
         { QStringLiteral("ОЗЧ-4"), 1.7 },
         { QStringLiteral("ОЗШ-3"), 1.7 },

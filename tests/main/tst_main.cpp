@@ -224,6 +224,28 @@ private slots:
             ++perCoefficient[КоэффициентРасхода(brand)];
         const QList<int> counts = { 1, 2, 22, 38, 61, 77, 28, 3, 4, 1 };
         QCOMPARE(perCoefficient.values(), counts);
+
+        // The brands that stand twice, in table order by their first entry, with both values.
+        QStringList twice;
+        QMap<QString, QList<int>> places;
+        QMap<QString, QList<double>> values;
+        for (int i = 0; i < int(table.size()); ++i) {
+            places[table[i].марка] << i;
+            values[table[i].марка] << table[i].коэффициент;
+            if (places[table[i].марка].size() == 2)
+                twice << table[i].марка;
+        }
+        QStringList byFirstEntry = twice;
+        std::sort(byFirstEntry.begin(), byFirstEntry.end(),
+            [&](const QString& a, const QString& b) { return places[a][0] < places[b][0]; });
+        QCOMPARE(byFirstEntry, QStringList({ "ОЗЛ-25Б", "УОНИ-13/НЖ", "ВСЦ-4А", "ОЗС-23" }));
+        QCOMPARE(values["ОЗЛ-25Б"], QList<double>({ 1.4, 1.5 }));
+        QCOMPARE(values["УОНИ-13/НЖ"], QList<double>({ 1.7, 1.7 }));
+        QCOMPARE(values["ВСЦ-4А"], QList<double>({ 1.4, 1.5 }));
+        QCOMPARE(values["ОЗС-23"], QList<double>({ 1.6, 1.7 }));
+        for (const char* adjacent : { "ОЗЛ-25Б", "ВСЦ-4А", "ОЗС-23" })
+            QCOMPARE(places[adjacent][1], places[adjacent][0] + 1);
+        QVERIFY(places["УОНИ-13/НЖ"][1] > places["УОНИ-13/НЖ"][0] + 1);
     }
 
     // Start-up and Calc.dat.
