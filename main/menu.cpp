@@ -1,6 +1,7 @@
 #include "main/menu.h"
 
 #include "main/main_window.h"
+#include "platform/messages.h"
 #include "platform/windows.h"
 
 #include <QMenu>
@@ -113,6 +114,16 @@ QString текст(const char* utf8)
     return QString::fromUtf8(utf8);
 }
 
+// A window whose load fails is reported; the program goes on.
+void открыть(const QString& окно)
+{
+    try {
+        platform::ОткрытьОкно(окно);
+    } catch (const std::exception&) {
+        platform::СообщениеОбОшибке(QStringLiteral("Не удалось открыть окно"));
+    }
+}
+
 QAction* разделитель(QMenu* menu, const char* имя)
 {
     QAction* action = menu->addSeparator();
@@ -138,14 +149,11 @@ void добавитьПункты(Форма1* форма, QMenu* menu, std::ini
         action->setObjectName(текст(пункт.имя));
         const QString окно = текст(пункт.окно);
         action->setEnabled(platform::ОкноЕсть(окно));
-        if (окно == QLatin1String("Форма47")) {
-            QObject::connect(action, &QAction::triggered, форма, [форма, окно] {
+        QObject::connect(action, &QAction::triggered, форма, [форма, окно] {
+            if (окно == QLatin1String("Форма47"))
                 форма->X_Y->setFocus();
-                platform::ОткрытьОкно(окно);
-            });
-        } else {
-            QObject::connect(action, &QAction::triggered, форма, [окно] { platform::ОткрытьОкно(окно); });
-        }
+            открыть(окно);
+        });
     }
 }
 

@@ -547,6 +547,23 @@ private slots:
         QCOMPARE(count, 1);
     }
 
+    // A window that fails while it loads does not end the program: the box says so.
+    void menuItemOfAFailingWindowReportsIt()
+    {
+        Форма1* form = testing::open<Форма1>();
+        platform::ЗарегистрироватьОкно(
+            QStringLiteral("Форма26"), []() -> QWidget* { throw platform::НеЧисло("load failed"); });
+        testing::Boxes boxes;
+        action(form, "Помощь")->trigger();
+        platform::ЗарегистрироватьОкно<Форма26>(QStringLiteral("Форма26"));
+        QCOMPARE(boxes.count(), 1);
+        QCOMPARE(boxes.lastText(), QStringLiteral("Не удалось открыть окно"));
+        QCOMPARE(boxes.lastTitle(), QStringLiteral("Извините, но ..."));
+        QVERIFY(form->isVisible());
+        action(form, "Помощь")->trigger();
+        QVERIFY(platform::Экземпляр<Форма26>());
+    }
+
     void itemsOfUnbuiltWindowsAreDisabled()
     {
         Форма1* form = testing::open<Форма1>();
