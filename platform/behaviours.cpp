@@ -32,6 +32,10 @@ public:
         auto* key = static_cast<QKeyEvent*>(event);
         if (key->modifiers() & (Qt::ControlModifier | Qt::AltModifier | Qt::MetaModifier))
             return false;
+        // Moving the focus and deleting forward are no typed characters, though some keyboards
+        // attach a control character to them.
+        if (key->key() == Qt::Key_Tab || key->key() == Qt::Key_Backtab || key->key() == Qt::Key_Delete)
+            return false;
         int code;
         if (key->key() == Qt::Key_Backspace)
             code = 8;

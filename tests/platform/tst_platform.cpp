@@ -220,6 +220,38 @@ private slots:
         QCOMPARE(field.text(), QStringLiteral("12"));
     }
 
+    // Tab and Shift+Tab move between fields; the key handler sees typed characters only.
+    void tabMovesOnFromAGuardedField()
+    {
+        QWidget window;
+        auto* first = new QLineEdit(&window);
+        auto* second = new QLineEdit(&window);
+        second->move(0, 40);
+        int seen = 0;
+        ПриНажатииКлавиши(first, [&seen](int) {
+            ++seen;
+            return 0;
+        });
+        ПриНажатииКлавиши(second, [&seen](int) {
+            ++seen;
+            return 0;
+        });
+        window.show();
+        window.activateWindow();
+        QVERIFY(QTest::qWaitForWindowActive(&window));
+        first->setFocus();
+        QTest::keyClick(first, Qt::Key_Tab);
+        QCOMPARE(window.focusWidget(), second);
+        QTest::keyClick(second, Qt::Key_Backtab, Qt::ShiftModifier);
+        QCOMPARE(window.focusWidget(), first);
+        first->setText(QStringLiteral("12"));
+        first->setCursorPosition(0);
+        QKeyEvent del(QEvent::KeyPress, Qt::Key_Delete, Qt::NoModifier, QStringLiteral("\x7f"));
+        QApplication::sendEvent(first, &del);
+        QCOMPARE(first->text(), QStringLiteral("2"));
+        QCOMPARE(seen, 0);
+    }
+
     void handBackSendsTheWholeText()
     {
         QLineEdit field(QStringLiteral("9,46 кг"));
