@@ -29,9 +29,7 @@ QFrame* Линия(QWidget* parent, const QString& имя, double y)
     Рамка1 = Рамка(this, QStringLiteral("Рамка1"), QStringLiteral("Считать"), 120, 60, 4425, 615);
     Метка9 = Метка(
         this, QStringLiteral("Метка9"), QStringLiteral("Материал или плотность"), 120, 795, 2040, 285);
-    Комбо1 = Список(this, QStringLiteral("Комбо1"), rolled::СписокМеталлов(), true, 2220, 780, 2325, 315,
-        [this] { AAA(); });
-    Комбо1->setToolTip(QStringLiteral("Выберите материал или введите плотность"));
+    Комбо1 = СписокМеталла(QStringLiteral("Комбо1"), 2220, 780, 2325, 315, [this] { AAA(); });
     Метка5 = Метка(
         this, QStringLiteral("Метка5"), QStringLiteral("Диаметр вписанного круга, мм"), 120, 1215, 2880, 285);
     D = Поле(this, QStringLiteral("D"), QString(), 3060, 1215, 1485, 285);

@@ -71,9 +71,7 @@ QLabel* Заголовок(QLabel* метка)
     Рамка1 = Рамка(this, QStringLiteral("Рамка1"), QStringLiteral("Считать"), 120, 60, 5160, 615);
     Метка11 = Метка(
         this, QStringLiteral("Метка11"), QStringLiteral("Материал или плотность"), 120, 795, 2100, 285);
-    Комбо1 = Список(this, QStringLiteral("Комбо1"), rolled::СписокМеталлов(), true, 2280, 780, 2400, 315,
-        [this] { AA(); });
-    Комбо1->setToolTip(QStringLiteral("Выберите материал или введите плотность"));
+    Комбо1 = СписокМеталла(QStringLiteral("Комбо1"), 2280, 780, 2400, 315, [this] { AA(); });
     Строка1 = platform::Линия(this, QStringLiteral("Строка1"), 60, 1185, 5280, 30, QFrame::Sunken);
 
     Метка4 = Метка(this, QStringLiteral("Метка4"), QStringLiteral("Длина, мм"), 120, 1320, 1080, 285);

@@ -160,6 +160,14 @@ QLineEdit* ОкноПроката::Результат(QWidget* parent, const QSt
     return поле;
 }
 
+QComboBox* ОкноПроката::СписокМеталла(
+    const QString& имя, double l, double t, double w, double h, std::function<void()> приВыборе)
+{
+    QComboBox* список = Список(this, имя, rolled::СписокМеталлов(), true, l, t, w, h, std::move(приВыборе));
+    список->setToolTip(QStringLiteral("Выберите материал или введите плотность"));
+    return список;
+}
+
 QComboBox* ОкноПроката::Список(QWidget* parent, const QString& имя, const QStringList& пункты,
     bool редактируемый, double l, double t, double w, double h, std::function<void()> приВыборе)
 {

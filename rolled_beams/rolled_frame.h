@@ -84,6 +84,9 @@ protected:
     // An editable list (a text may be typed) or a drop-down list (choose only); a pick runs `приВыборе`.
     QComboBox* Список(QWidget* parent, const QString& имя, const QStringList& пункты, bool редактируемый,
         double l, double t, double w, double h, std::function<void()> приВыборе = {});
+    // The metal list: steel, aluminium, copper, or a typed density.
+    QComboBox* СписокМеталла(
+        const QString& имя, double l, double t, double w, double h, std::function<void()> приВыборе);
     QGroupBox* Рамка(
         QWidget* parent, const QString& имя, const QString& подпись, double l, double t, double w, double h);
     // "Считать" runs the compute method, "Выход" closes the window.

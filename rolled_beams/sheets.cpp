@@ -45,9 +45,7 @@ QLabel* Цветная(QLabel* метка, const char* цвет)
 
     Метка13 = Метка(
         this, QStringLiteral("Метка13"), QStringLiteral("Материал или плотность"), 120, 120, 2040, 285);
-    Комбо2 = Список(this, QStringLiteral("Комбо2"), rolled::СписокМеталлов(), true, 2220, 105, 2535, 315,
-        [this] { AA(); });
-    Комбо2->setToolTip(QStringLiteral("Выберите материал или введите плотность"));
+    Комбо2 = СписокМеталла(QStringLiteral("Комбо2"), 2220, 105, 2535, 315, [this] { AA(); });
 
     Строка1 = platform::Линия(this, QStringLiteral("Строка1"), 60, 480, 4755, 30, QFrame::Sunken);
 

@@ -63,9 +63,7 @@ void Форма3::AA()
         Масса->setText(масса);
         Объем->setText(объем);
         Площадь->setText(площадь);
-        Текст3->setText(QStringLiteral(" кг "));
-        Текст2->setText(QStringLiteral(" куб. ") + Единица());
-        Текст1->setText(QStringLiteral(" кв. ") + Единица());
+        ПодписатьЕдиницы(Текст1, Текст2, Текст3);
     } catch (const platform::НеЧисло&) {
         Неудача({ Масса, Объем, Площадь });
     }

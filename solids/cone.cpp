@@ -74,11 +74,9 @@ void Форма5::AA()
         const QString площадь = Округлено(конус.площадь);
         Угол->setText(угол);
         Масса->setText(масса);
-        Текст3->setText(QStringLiteral(" кг "));
         Объем->setText(объем);
-        Текст2->setText(QStringLiteral(" куб. ") + Единица());
         Площадь->setText(площадь);
-        Текст1->setText(QStringLiteral(" кв. ") + Единица());
+        ПодписатьЕдиницы(Текст1, Текст2, Текст3);
     } catch (const platform::НеЧисло&) {
         platform::СообщениеОбОшибке(УточнитеПараметры);
         Очистить();

@@ -125,9 +125,7 @@ void Форма19::AAA()
         Sбок->setText(боковая);
         Sпол->setText(полная);
         Объем->setText(объем);
-        Текст1->setText(QStringLiteral(" кг "));
-        Текст2->setText(QStringLiteral(" куб. ") + Единица());
-        Текст3->setText(QStringLiteral(" кв. ") + Единица());
+        ПодписатьЕдиницы(Текст3, Текст2, Текст1);
         Текст4->setText(Текст3->text());
         Текст5->setText(Текст3->text());
     } catch (const platform::НеЧисло&) {

@@ -47,9 +47,7 @@ void Форма6::AAA()
         Масса->setText(масса);
         Объем->setText(объем);
         Площадь->setText(площадь);
-        Текст1->setText(QStringLiteral(" кв. ") + Единица());
-        Текст2->setText(QStringLiteral(" куб. ") + Единица());
-        Текст3->setText(QStringLiteral(" кг "));
+        ПодписатьЕдиницы(Текст1, Текст2, Текст3);
     } catch (const platform::НеЧисло&) {
         Неудача({ Масса, Объем, Площадь });
     }

@@ -236,4 +236,11 @@ void ОкноТела::Неудача(std::initializer_list<QLineEdit*> очис
     platform::СообщениеОбОшибке(текст);
 }
 
+void ОкноТела::ПодписатьЕдиницы(QLabel* площади, QLabel* объема, QLabel* массы) const
+{
+    площади->setText(QStringLiteral(" кв. ") + Единица());
+    объема->setText(QStringLiteral(" куб. ") + Единица());
+    массы->setText(QStringLiteral(" кг "));
+}
+
 } // namespace solids

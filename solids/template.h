@@ -75,6 +75,8 @@ protected:
     double Плотность() const; // a density that is no number or not above 0 fails
     double КоэффициентЕдиницы() const;
     QString Единица() const { return Комбо2->currentText(); }
+    // The unit captions beside the results: " кв. мм", " куб. мм", " кг ".
+    void ПодписатьЕдиницы(QLabel* площади, QLabel* объема, QLabel* массы) const;
     int Знаков(); // the decimals; an emptied list takes back its last value
     QString Округлено(double x); // Fix(x·10^n + 0.5) / 10^n as text
 
