@@ -1,7 +1,7 @@
 #include "expression/expression_window.h"
 
 #include "expression/result_format.h"
-#include "main/modules/on_top.h"
+#include "modules/on_top.h"
 #include "platform/messages.h"
 #include "platform/number.h"
 #include "platform/system.h"

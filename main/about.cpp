@@ -1,6 +1,6 @@
 #include "main/about.h"
 
-#include "main/modules/on_top.h"
+#include "modules/on_top.h"
 #include "platform/behaviours.h"
 #include "platform/system.h"
 #include "platform/windows.h"

@@ -12,8 +12,7 @@
 #include "plates/registration.h"
 #include "platform/calculator.h"
 #include "platform/windows.h"
-#include "rolled_angles/registration.h"
-#include "rolled_beams/registration.h"
+#include "rolled/registration.h"
 #include "solids/registration.h"
 #include "welding/registration.h"
 
@@ -56,8 +55,7 @@ void install()
     platform::ЗарегистрироватьОкно<Форма2>(QStringLiteral("Форма2"));
     platform::ЗарегистрироватьОкно<Форма26>(QStringLiteral("Форма26"));
     solids::registerWindows();
-    rolled_beams::registerWindows();
-    rolled_angles::registerWindows();
+    rolled::registerWindows();
     expression::registerWindows();
     figures::registerWindows();
     blanks::registerWindows();

@@ -2,8 +2,8 @@
 
 #include "main/data_file.h"
 #include "main/menu.h"
-#include "main/modules/module1.h"
-#include "main/modules/on_top.h"
+#include "modules/module1.h"
+#include "modules/on_top.h"
 #include "platform/messages.h"
 #include "platform/system.h"
 #include "platform/windows.h"

@@ -1,6 +1,6 @@
 #include "solids/on_top_label.h"
 
-#include "main/modules/on_top.h"
+#include "modules/on_top.h"
 
 #include <QApplication>
 #include <QMouseEvent>

@@ -1,6 +1,6 @@
 #include "solids/template.h"
 
-#include "main/modules/module1.h"
+#include "modules/module1.h"
 #include "platform/behaviours.h"
 #include "platform/messages.h"
 #include "platform/number.h"

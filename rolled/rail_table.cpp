@@ -1,4 +1,4 @@
-#include "rolled_beams/rail_table.h"
+#include "rolled/rail_table.h"
 
 #include <span>
 

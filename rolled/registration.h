@@ -1,6 +1,6 @@
 // Hands the menu the windows of this subsystem, by their window names.
 #pragma once
 
-namespace rolled_beams {
+namespace rolled {
 void registerWindows();
 }

@@ -1,4 +1,4 @@
-#include "rolled_beams/rolled_frame.h"
+#include "rolled/rolled_frame.h"
 
 #include "platform/behaviours.h"
 #include "platform/messages.h"

@@ -1,7 +1,7 @@
-#include "rolled_beams/ibeams.h"
+#include "rolled/ibeams.h"
 
 #include "platform/messages.h"
-#include "rolled_beams/ibeam_table.h"
+#include "rolled/ibeam_table.h"
 
 using platform::N;
 using platform::T;

@@ -1,6 +1,6 @@
-#include "rolled_beams/rails.h"
+#include "rolled/rails.h"
 
-#include "rolled_beams/rail_table.h"
+#include "rolled/rail_table.h"
 
 #include <stdexcept>
 

@@ -3,15 +3,15 @@
 #include "main/main_window.h"
 #include "platform/number.h"
 #include "platform/windows.h"
-#include "rolled_beams/bars.h"
-#include "rolled_beams/checker_plate_table.h"
-#include "rolled_beams/ibeam_table.h"
-#include "rolled_beams/ibeams.h"
-#include "rolled_beams/pipe_tables.h"
-#include "rolled_beams/pipes.h"
-#include "rolled_beams/rail_table.h"
-#include "rolled_beams/rails.h"
-#include "rolled_beams/sheets.h"
+#include "rolled/bars.h"
+#include "rolled/checker_plate_table.h"
+#include "rolled/ibeam_table.h"
+#include "rolled/ibeams.h"
+#include "rolled/pipe_tables.h"
+#include "rolled/pipes.h"
+#include "rolled/rail_table.h"
+#include "rolled/rails.h"
+#include "rolled/sheets.h"
 #include "tests/support/support.h"
 
 #include <QAction>
@@ -1450,4 +1450,4 @@ private slots:
 };
 
 QTEST_MAIN(RolledBeamsTest)
-#include "tst_rolled_beams.moc"
+#include "tst_rolled.moc"

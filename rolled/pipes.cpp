@@ -1,8 +1,8 @@
-#include "rolled_beams/pipes.h"
+#include "rolled/pipes.h"
 
-#include "main/modules/module1.h"
+#include "modules/module1.h"
 #include "platform/windows.h"
-#include "rolled_beams/pipe_tables.h"
+#include "rolled/pipe_tables.h"
 
 #include <QEvent>
 #include <QFocusEvent>

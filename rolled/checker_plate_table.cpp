@@ -1,4 +1,4 @@
-#include "rolled_beams/checker_plate_table.h"
+#include "rolled/checker_plate_table.h"
 
 #include "platform/number.h"
 

@@ -1,7 +1,7 @@
-#include "main/modules/module1.h"
+#include "modules/module1.h"
 
-#include "main/modules/density_table.h"
-#include "main/modules/electrode_table.h"
+#include "modules/density_table.h"
+#include "modules/electrode_table.h"
 #include "platform/behaviours.h"
 #include "platform/number.h"
 

@@ -2,7 +2,7 @@
 // inscribed-circle diameter), and for each the mass of a length or the length of a mass.
 #pragma once
 
-#include "rolled_beams/rolled_frame.h"
+#include "rolled/rolled_frame.h"
 
 #include <QFrame>
 

@@ -1,8 +1,8 @@
-#include "rolled_beams/sheets.h"
+#include "rolled/sheets.h"
 
-#include "main/modules/module1.h"
+#include "modules/module1.h"
 #include "platform/windows.h"
-#include "rolled_beams/checker_plate_table.h"
+#include "rolled/checker_plate_table.h"
 
 using platform::N;
 using platform::T;

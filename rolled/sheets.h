@@ -2,7 +2,7 @@
 // and lentil checker plate (checker_plate_table), for steel, aluminium, copper or a typed density.
 #pragma once
 
-#include "rolled_beams/rolled_frame.h"
+#include "rolled/rolled_frame.h"
 
 #include <QFrame>
 #include <optional>

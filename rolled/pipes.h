@@ -3,7 +3,7 @@
 // from pipe_tables and follow the chosen diameters.
 #pragma once
 
-#include "rolled_beams/rolled_frame.h"
+#include "rolled/rolled_frame.h"
 
 #include <QFrame>
 

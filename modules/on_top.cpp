@@ -1,4 +1,4 @@
-#include "main/modules/on_top.h"
+#include "modules/on_top.h"
 
 #include "platform/behaviours.h"
 

@@ -1,13 +1,13 @@
-#include "rolled_beams/registration.h"
+#include "rolled/registration.h"
 
 #include "platform/windows.h"
-#include "rolled_beams/bars.h"
-#include "rolled_beams/ibeams.h"
-#include "rolled_beams/pipes.h"
-#include "rolled_beams/rails.h"
-#include "rolled_beams/sheets.h"
+#include "rolled/bars.h"
+#include "rolled/ibeams.h"
+#include "rolled/pipes.h"
+#include "rolled/rails.h"
+#include "rolled/sheets.h"
 
-namespace rolled_beams {
+namespace rolled {
 
 void registerWindows()
 {
@@ -18,4 +18,4 @@ void registerWindows()
     platform::ЗарегистрироватьОкно<Форма18>(QStringLiteral("Форма18"));
 }
 
-} // namespace rolled_beams
+} // namespace rolled

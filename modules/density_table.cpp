@@ -1,5 +1,5 @@
 // Densities in g/cm³ of the materials offered by the solids windows, in list order.
-#include "main/modules/density_table.h"
+#include "modules/density_table.h"
 
 namespace modules {
 

@@ -1,4 +1,4 @@
-#include "rolled_beams/ibeam_table.h"
+#include "rolled/ibeam_table.h"
 
 #include <span>
 

@@ -1,4 +1,4 @@
-#include "rolled_beams/pipe_tables.h"
+#include "rolled/pipe_tables.h"
 
 #include "platform/number.h"
 

@@ -1,6 +1,6 @@
-#include "rolled_beams/bars.h"
+#include "rolled/bars.h"
 
-#include "main/modules/module1.h"
+#include "modules/module1.h"
 #include "platform/windows.h"
 
 #include <array>

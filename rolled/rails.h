@@ -2,7 +2,7 @@
 // at once, from the table of masses per metre (rail_table).
 #pragma once
 
-#include "rolled_beams/rolled_frame.h"
+#include "rolled/rolled_frame.h"
 
 class Форма18 : public rolled::ОкноПроката {
 public:

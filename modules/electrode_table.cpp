@@ -1,6 +1,6 @@
 // Consumption coefficients of welding electrodes by brand, grouped by coefficient.
 // The four brands listed twice keep both entries: the later one decides.
-#include "main/modules/electrode_table.h"
+#include "modules/electrode_table.h"
 
 namespace modules {
 

@@ -2,7 +2,7 @@
 // I-beam series at once, from the table of masses per metre (ibeam_table).
 #pragma once
 
-#include "rolled_beams/rolled_frame.h"
+#include "rolled/rolled_frame.h"
 
 #include <array>
 

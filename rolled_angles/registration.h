@@ -1,6 +1,0 @@
-// Hands the menu the windows of this subsystem, by their window names.
-#pragma once
-
-namespace rolled_angles {
-void registerWindows();
-}
