@@ -596,6 +596,7 @@ private slots:
                 opened = w;
         QVERIFY(opened);
         QCOMPARE(opened->windowTitle(), caption);
+        testing::shoot(opened, window);
         a->trigger(); // a second choice shows the same window
         int count = 0;
         for (QWidget* w : QApplication::topLevelWidgets())
