@@ -5,12 +5,11 @@
 
 #include <QFrame>
 
-class Форма3 : public solids::ОкноТела {
+class Форма3 : public solids::ОкноМассыТела {
 public:
     Форма3();
 
     void AA();
-    void Очистить();
 
     QLabel* Метка9;
     QCheckBox* Проверка1;
@@ -18,12 +17,6 @@ public:
     QLineEdit* Ширина;
     QLineEdit* Высота;
     QFrame* Строка1;
-    QLineEdit* Площадь;
-    QLineEdit* Объем;
-    QLineEdit* Масса;
-    QLabel* Текст1;
-    QLabel* Текст2;
-    QLabel* Текст3;
 
 protected:
     void Пересчитать() override { AA(); }

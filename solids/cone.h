@@ -7,7 +7,7 @@
 
 #include <QFrame>
 
-class Форма5 : public solids::ОкноТела {
+class Форма5 : public solids::ОкноМассыТела {
 public:
     Форма5();
 
@@ -20,12 +20,6 @@ public:
     QLineEdit* Диаметр0;
     QLineEdit* Длина;
     QLineEdit* Угол;
-    QLineEdit* Площадь;
-    QLineEdit* Объем;
-    QLineEdit* Масса;
-    QLabel* Текст1;
-    QLabel* Текст2;
-    QLabel* Текст3;
 
 protected:
     void Пересчитать() override { AA(); }

@@ -7,12 +7,11 @@
 #include <QFrame>
 #include <QRadioButton>
 
-class Форма4 : public solids::ОкноТела {
+class Форма4 : public solids::ОкноМассыТела {
 public:
     Форма4();
 
     void AA();
-    void Очистить();
 
     QLabel* Метка9;
     QCheckBox* Проверка1;
@@ -24,12 +23,6 @@ public:
     QLineEdit* Диаметр_в;
     QLineEdit* Длина;
     QFrame* Строка1;
-    QLineEdit* Площадь;
-    QLineEdit* Объем;
-    QLineEdit* Масса;
-    QLabel* Текст1;
-    QLabel* Текст2;
-    QLabel* Текст3;
 
     void Опция1_Click();
     void Опция2_Click();

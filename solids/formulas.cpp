@@ -11,32 +11,6 @@ using platform::НеЧисло;
 
 namespace solids {
 
-double Проверено(double x)
-{
-    if (!Finite(x))
-        throw НеЧисло("result out of range");
-    return x;
-}
-
-double Делить(double делимое, double делитель)
-{
-    if (делитель == 0)
-        throw НеЧисло("division by zero");
-    return Проверено(делимое / делитель);
-}
-
-double Корень(double x)
-{
-    if (x < 0)
-        throw НеЧисло("root of a negative number");
-    return Проверено(std::pow(x, 0.5));
-}
-
-static double Квадрат(double x)
-{
-    return Проверено(std::pow(x, 2));
-}
-
 double Масса(double объем, double плотность, double множитель)
 {
     return Проверено((объем * плотность) * множитель);

@@ -4,18 +4,19 @@
 // double range throws platform::НеЧисло, which the windows treat as their failure path.
 #pragma once
 
+#include "tool_window/guarded.h"
+
 #include <QString>
 #include <optional>
 
 namespace solids {
 
-inline constexpr double Пи = 3.14159265358979;
-inline constexpr double ДваПи = 6.28318530717958;
-
-// Guarded steps: each throws platform::НеЧисло where the result is no finite number.
-double Делить(double делимое, double делитель);
-double Корень(double x);
-double Проверено(double x);
+using kit::ДваПи;
+using kit::Делить;
+using kit::Квадрат;
+using kit::Корень;
+using kit::Пи;
+using kit::Проверено;
 
 // Mass in kg from a volume in the unit cubed: (V × ρ) × k, in this order.
 double Масса(double объем, double плотность, double множитель);

@@ -26,14 +26,14 @@ void Линия(QWidget* окно, const QString& имя, double l, double t, do
         .текстураX = 120,
         .текстураY = 0 })
 {
-    Метка10 = Надпись(QStringLiteral("Метка10"), QStringLiteral("основание призмы - правильный N-угольник"),
-        120, 45, 6435, 240);
+    Метка10 = kit::Надпись(this, QStringLiteral("Метка10"),
+        QStringLiteral("основание призмы - правильный N-угольник"), 120, 45, 6435, 240);
     Метка10->setAlignment(Qt::AlignHCenter | Qt::AlignTop);
     QFont жирный = Метка10->font();
     жирный.setBold(true);
     Метка10->setFont(жирный);
 
-    Надпись(QStringLiteral("Метка4"), QStringLiteral("Количество граней"), 120, 375, 1500, 225);
+    kit::Надпись(this, QStringLiteral("Метка4"), QStringLiteral("Количество граней"), 120, 375, 1500, 225);
     N = new QComboBox(this);
     N->setObjectName(QStringLiteral("N"));
     for (int n = 3; n <= 100; ++n)
@@ -45,39 +45,32 @@ void Линия(QWidget* окно, const QString& имя, double l, double t, do
     Рисунок1->setObjectName(QStringLiteral("Рисунок1"));
     Рисунок1->setPixmap(platform::Картинка(QStringLiteral(":/prism/drawing.svg"), QSize(228, 132)));
     Твипы(Рисунок1, 120, 720, 3420, 1980);
-    L = Результат(QStringLiteral("L"), 120 + 84 * 15, 720, 1050, 300);
-    Угол = РезультатУгла(
-        QStringLiteral("Угол"), 120 + 150 * 15, 720 + 66 * 15, 1140, 300, [this] { return ПередачаУгла(); });
-    D2 = Результат(QStringLiteral("D2"), 120 + 79 * 15, 2730, 1050, 300);
+    L = Результат(this, QStringLiteral("L"), 120 + 84 * 15, 720, 1050, 300);
+    Угол = РезультатУгла(this, QStringLiteral("Угол"), 120 + 150 * 15, 720 + 66 * 15, 1140, 300,
+        [this] { return ПередачаУгла(); });
+    D2 = Результат(this, QStringLiteral("D2"), 120 + 79 * 15, 2730, 1050, 300);
 
     Линия(this, QStringLiteral("Строка2"), 120, 3105, 3420);
-    auto площадь = [&](const QString& метка, const QString& подпись, QLineEdit*& поле, const QString& имя,
-                       QLabel*& единица, const QString& текст, double t) {
-        Надпись(метка, подпись, 120, t + 45, 1650, 225);
-        поле = Результат(имя, 1770, t, 1140, 300);
-        единица = ЕдиницаРезультата(текст, 2955, t + 45, 705, 225);
-    };
-    площадь(QStringLiteral("Метка6"), QStringLiteral("Площадь основания"), Sосн, QStringLiteral("Sосн"),
-        Текст3, QStringLiteral("Текст3"), 3210);
-    площадь(QStringLiteral("Метка7"), QStringLiteral("Площадь боковая"), Sбок, QStringLiteral("Sбок"), Текст4,
-        QStringLiteral("Текст4"), 3570);
-    площадь(QStringLiteral("Метка8"), QStringLiteral("Площадь полная"), Sпол, QStringLiteral("Sпол"), Текст5,
-        QStringLiteral("Текст5"), 3930);
+    std::tie(Sосн, Текст3) = Строка(QStringLiteral("Метка6"), QStringLiteral("Площадь основания"),
+        QStringLiteral("Sосн"), QStringLiteral("Текст3"), 120, 3210, 1650, 1140, 3660, 300);
+    std::tie(Sбок, Текст4) = Строка(QStringLiteral("Метка7"), QStringLiteral("Площадь боковая"),
+        QStringLiteral("Sбок"), QStringLiteral("Текст4"), 120, 3570, 1650, 1140, 3660, 300);
+    std::tie(Sпол, Текст5) = Строка(QStringLiteral("Метка8"), QStringLiteral("Площадь полная"),
+        QStringLiteral("Sпол"), QStringLiteral("Текст5"), 120, 3930, 1650, 1140, 3660, 300);
 
     const double x = 3780, w = 2775, подпись = 1770;
     РазместитьСписки(QStringLiteral("Метка11"), x, 330, w, подпись);
-    Надпись(QStringLiteral("Метка3"), QStringLiteral("Диаметр вписанной окружности"), x, 1650, w, 225);
-    D1 = Вход(QStringLiteral("D1"), x + подпись, 1875, w - подпись, 300);
-    Надпись(QStringLiteral("Метка5"), QStringLiteral("Высота призмы"), x, 2265, подпись, 225);
-    h = Вход(QStringLiteral("h"), x + подпись, 2220, w - подпись, 300);
+    kit::Надпись(
+        this, QStringLiteral("Метка3"), QStringLiteral("Диаметр вписанной окружности"), x, 1650, w, 225);
+    D1 = Вход(this, QStringLiteral("D1"), x + подпись, 1875, w - подпись, 300);
+    kit::Надпись(this, QStringLiteral("Метка5"), QStringLiteral("Высота призмы"), x, 2265, подпись, 225);
+    h = Вход(this, QStringLiteral("h"), x + подпись, 2220, w - подпись, 300);
 
     Линия(this, QStringLiteral("Строка1"), x, 2610, w);
-    Надпись(QStringLiteral("Текст12"), QStringLiteral(" Масса"), x, 2730, 900, 225);
-    M = Результат(QStringLiteral("M"), x + 900, 2685, 1230, 300);
-    Текст1 = ЕдиницаРезультата(QStringLiteral("Текст1"), x + 2175, 2730, w - 2175, 225);
-    Надпись(QStringLiteral("Метка9"), QStringLiteral(" Объем"), x, 3090, 900, 225);
-    Объем = Результат(QStringLiteral("Объем"), x + 900, 3045, 1230, 300);
-    Текст2 = ЕдиницаРезультата(QStringLiteral("Текст2"), x + 2175, 3090, w - 2175, 225);
+    std::tie(M, Текст1) = Строка(QStringLiteral("Текст12"), QStringLiteral(" Масса"), QStringLiteral("M"),
+        QStringLiteral("Текст1"), x, 2685, 900, 1230, x + w, 300);
+    std::tie(Объем, Текст2) = Строка(QStringLiteral("Метка9"), QStringLiteral(" Объем"),
+        QStringLiteral("Объем"), QStringLiteral("Текст2"), x, 3045, 900, 1230, x + w, 300);
 
     РазместитьКнопки(x, 3825, w, 435);
 
@@ -105,32 +98,20 @@ void Форма19::AAA()
         h->setFocus();
         return;
     }
-    try {
-        const double k = КоэффициентЕдиницы();
-        const double ρ = Плотность();
-        const auto призма = РассчитатьПризму(platform::N(N->currentText()), Число(D1), Число(h));
-        const QString сторона = Округлено(призма.сторона);
-        const QString угол = ЗаписьГМС(призма.угол);
-        const QString диаметр = Округлено(призма.D2);
-        const QString масса = Округлено(solids::Масса(призма.объем, ρ, k));
-        const QString основание = Округлено(призма.основание);
-        const QString боковая = Округлено(призма.боковая);
-        const QString полная = Округлено(призма.полная);
-        const QString объем = Округлено(призма.объем);
-        L->setText(сторона);
-        Угол->setText(угол);
-        D2->setText(диаметр);
-        M->setText(масса);
-        Sосн->setText(основание);
-        Sбок->setText(боковая);
-        Sпол->setText(полная);
-        Объем->setText(объем);
-        ПодписатьЕдиницы(Текст3, Текст2, Текст1);
-        Текст4->setText(Текст3->text());
-        Текст5->setText(Текст3->text());
-    } catch (const platform::НеЧисло&) {
-        Неудача({ L, Угол, D2, M, Sосн, Sбок, Sпол, Объем }, ОшибкаВВыбореПараметров);
-    }
+    Рассчитать(
+        { L, Угол, D2, M, Sосн, Sбок, Sпол, Объем },
+        [this](double ρ, double k) {
+            const auto призма = РассчитатьПризму(platform::N(N->currentText()), Число(D1), Число(h));
+            const QString угол = ЗаписьГМС(призма.угол);
+            ЗаписатьОкруглённые({ { L, призма.сторона }, { D2, призма.D2 },
+                { M, solids::Масса(призма.объем, ρ, k) }, { Sосн, призма.основание },
+                { Sбок, призма.боковая }, { Sпол, призма.полная }, { Объем, призма.объем } });
+            Угол->setText(угол);
+            ПодписатьЕдиницы(Текст3, Текст2, Текст1);
+            Текст4->setText(Текст3->text());
+            Текст5->setText(Текст3->text());
+        },
+        ОшибкаВВыбореПараметров);
 }
 
 std::optional<QString> Форма19::ПередачаУгла() const

@@ -27,20 +27,19 @@ void Линия(QWidget* окно, const QString& имя, double top)
 
     const double подпись = 1800, поле = 1980, ширина = 1830;
     Линия(this, QStringLiteral("Строка1"), 1470);
-    Надпись(QStringLiteral("Метка3"), QStringLiteral("Площадь основания"), 120, 1605, подпись, 225);
-    So = Вход(QStringLiteral("So"), поле, 1560, ширина, 315);
-    Надпись(QStringLiteral("Метка4"), QStringLiteral("Площадь вершины"), 120, 1995, подпись, 225);
-    Sv = Вход(QStringLiteral("Sv"), поле, 1950, ширина, 315);
-    Надпись(QStringLiteral("Метка5"), QStringLiteral("Высота"), 120, 2385, подпись, 225);
-    h = Вход(QStringLiteral("h"), поле, 2340, ширина, 315);
+    kit::Надпись(
+        this, QStringLiteral("Метка3"), QStringLiteral("Площадь основания"), 120, 1605, подпись, 225);
+    So = Вход(this, QStringLiteral("So"), поле, 1560, ширина, 315);
+    kit::Надпись(this, QStringLiteral("Метка4"), QStringLiteral("Площадь вершины"), 120, 1995, подпись, 225);
+    Sv = Вход(this, QStringLiteral("Sv"), поле, 1950, ширина, 315);
+    kit::Надпись(this, QStringLiteral("Метка5"), QStringLiteral("Высота"), 120, 2385, подпись, 225);
+    h = Вход(this, QStringLiteral("h"), поле, 2340, ширина, 315);
 
     Линия(this, QStringLiteral("Строка2"), 2760);
-    Надпись(QStringLiteral("Метка7"), QStringLiteral("Объем"), 120, 2910, 900, 225);
-    Объем = Результат(QStringLiteral("Объем"), 1020, 2865, 1710, 315);
-    Текст2 = ЕдиницаРезультата(QStringLiteral("Текст2"), 2775, 2910, 1035, 225);
-    Надпись(QStringLiteral("Метка8"), QStringLiteral("Масса"), 120, 3300, 900, 225);
-    Масса = Результат(QStringLiteral("Масса"), 1020, 3255, 1710, 315);
-    Текст3 = ЕдиницаРезультата(QStringLiteral("Текст3"), 2775, 3300, 1035, 225);
+    std::tie(Объем, Текст2) = Строка(QStringLiteral("Метка7"), QStringLiteral("Объем"),
+        QStringLiteral("Объем"), QStringLiteral("Текст2"), 120, 2865, 900, 1710, 3810);
+    std::tie(Масса, Текст3) = Строка(QStringLiteral("Метка8"), QStringLiteral("Масса"),
+        QStringLiteral("Масса"), QStringLiteral("Текст3"), 120, 3255, 900, 1710, 3810);
 
     РазместитьКнопки(120, 3750, 3690, 390);
 
@@ -52,17 +51,10 @@ void Форма7::AA()
 {
     if (Пусто(h) && Пусто(So))
         return;
-    try {
-        const double k = КоэффициентЕдиницы();
-        const double ρ = Плотность();
+    Рассчитать({ Масса, Объем }, [this](double ρ, double k) {
         const double V = ОбъемПирамиды(Число(So), Число(Sv), Число(h));
-        const QString масса = Округлено(solids::Масса(V, ρ, k));
-        const QString объем = Округлено(V);
-        Масса->setText(масса);
+        ЗаписатьОкруглённые({ { Масса, solids::Масса(V, ρ, k) }, { Объем, V } });
         Текст3->setText(QStringLiteral(" кг"));
-        Объем->setText(объем);
         Текст2->setText(QStringLiteral(" куб. ") + Единица());
-    } catch (const platform::НеЧисло&) {
-        Неудача({ Масса, Объем });
-    }
+    });
 }

@@ -5,19 +5,13 @@
 
 #include <QFrame>
 
-class Форма6 : public solids::ОкноТела {
+class Форма6 : public solids::ОкноМассыТела {
 public:
     Форма6();
 
     void AAA();
 
     QLineEdit* Диаметр;
-    QLineEdit* Площадь;
-    QLineEdit* Объем;
-    QLineEdit* Масса;
-    QLabel* Текст1;
-    QLabel* Текст2;
-    QLabel* Текст3;
 
 protected:
     void Пересчитать() override { AAA(); }

@@ -7,6 +7,7 @@
 #include "solids/template.h"
 
 #include <QStringList>
+#include <functional>
 
 namespace solids {
 
@@ -34,9 +35,8 @@ protected:
     QLineEdit* Вход(const QString& имя) const;
     QLineEdit* Размер() const { return размер; }
 
-    // Writes the results of a successful computation; the failure path on НеЧисло.
-    void Показать(const ЧастьСферы& часть, double плотность, double множитель);
-    void Неудача();
+    // Runs the computation of the part and writes its results; any failure empties them.
+    void РассчитатьЧасть(const std::function<ЧастьСферы()>& часть);
 
 private:
     using ОкноТела::Вход;

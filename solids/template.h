@@ -1,9 +1,14 @@
-// What the ten solids windows share: the material, unit and decimals lists with their
-// captions, the two buttons, the tiled background, the field kinds (filtered inputs, results
-// that hand their text to the calculator, unit labels), the rounding to the chosen decimals
-// and the failure path. Each window derives from ОкноТела and adds its fields and its compute
-// method, which the lists and "Считать" run through Пересчитать().
+// What the ten solids windows share on top of the tool-window kit: the material, unit and
+// decimals lists with their captions, the two coloured buttons, the solids' field looks
+// (inputs black on white, results dark red that take no typing), the row of a result with its
+// unit caption, and the compute skeleton: density and unit factor first, every result rounded
+// before any is written, "Уточните параметры!" with the results emptied on any failure.
+// Each window derives from ОкноТела and adds its fields and its compute method, which the
+// lists and "Считать" run through Пересчитать().
 #pragma once
+
+#include "solids/formulas.h"
+#include "tool_window/tool_window.h"
 
 #include <QCheckBox>
 #include <QColor>
@@ -15,25 +20,23 @@
 #include <functional>
 #include <initializer_list>
 #include <optional>
+#include <utility>
 
 namespace solids {
 
 // Texts of the lists, identical in every window.
 QStringList СписокЕдиниц();
-QStringList ЧислоЗнаков();
-// A decimals text the list takes: "0" to "15".
-bool ДопустимоеЧислоЗнаков(const QString& текст);
+using kit::ДопустимоеЧислоЗнаков;
 
 inline const QString УточнитеПараметры = QStringLiteral("Уточните параметры!");
 
-class ОкноТела : public QWidget {
+class ОкноТела : public kit::ОкноИнструмента {
 public:
     QComboBox* Комбо1;
     QComboBox* Комбо2;
     QComboBox* Комбо3;
     QPushButton* Комманда1;
     QPushButton* Комманда2;
-    QLabel* Picture1;
 
 protected:
     struct Вид {
@@ -50,18 +53,19 @@ protected:
     // The compute method of the window (AA or AAA).
     virtual void Пересчитать() = 0;
 
-    // Builders; geometry in twips.
-    QLabel* Надпись(const QString& имя, const QString& текст, double l, double t, double w, double h,
-        QWidget* parent = nullptr);
-    QLineEdit* Вход(const QString& имя, double l, double t, double w, double h, QWidget* parent = nullptr);
-    // A result hands its text to register X on a double-click; an angle result sends what
-    // `значение` gives, or nothing.
-    QLineEdit* Результат(
-        const QString& имя, double l, double t, double w, double h, QWidget* parent = nullptr);
-    QLineEdit* РезультатУгла(const QString& имя, double l, double t, double w, double h,
-        std::function<std::optional<QString>()> значение, QWidget* parent = nullptr);
-    QLabel* ЕдиницаРезультата(
-        const QString& имя, double l, double t, double w, double h, QWidget* parent = nullptr);
+    // The solids' field kinds; geometry in twips. A result hands its text to register X on a
+    // double-click; an angle result sends what `значение` gives, or nothing.
+    static QLineEdit* Вход(QWidget* parent, const QString& имя, double l, double t, double w, double h);
+    static QLineEdit* Результат(QWidget* parent, const QString& имя, double l, double t, double w, double h);
+    static QLineEdit* РезультатУгла(QWidget* parent, const QString& имя, double l, double t, double w,
+        double h, std::function<std::optional<QString>()> значение);
+    // A result row: its caption at `l` (`подпись` wide), the field after it (`поле` wide,
+    // `высота` high, its top at `t`) and its unit caption up to `край`.
+    using СтрокаРезультата = std::pair<QLineEdit*, QLabel*>; // the field, its unit caption
+    СтрокаРезультата Строка(const QString& метка, const QString& текст, const QString& имя,
+        const QString& имяЕдиницы, double l, double t, double подпись, double поле, double край,
+        double высота = 315);
+
     // The captions and lists: material across the width, unit and decimals below with their
     // lists at the right, `подпись` wide. `меткаЗнаков` is the name of the decimals caption.
     // Returns the bottom of the block.
@@ -77,15 +81,48 @@ protected:
     QString Единица() const { return Комбо2->currentText(); }
     // The unit captions beside the results: " кв. мм", " куб. мм", " кг ".
     void ПодписатьЕдиницы(QLabel* площади, QLabel* объема, QLabel* массы) const;
-    int Знаков(); // the decimals; an emptied list takes back its last value
+    int Знаков() { return kit::Знаков(Комбо3); } // an emptied list takes back its last value
     QString Округлено(double x); // Fix(x·10^n + 0.5) / 10^n as text
 
-    // Empties the fields in the given order, then shows the error box.
-    static void Неудача(std::initializer_list<QLineEdit*> очистить, const QString& текст = УточнитеПараметры);
+    // The compute skeleton: `шаги` get the density and the unit factor; on any failure the
+    // results are emptied in the given order and the box shows `текст`.
+    void Рассчитать(std::initializer_list<QWidget*> результаты,
+        const std::function<void(double ρ, double k)>& шаги, const QString& текст = УточнитеПараметры);
+    // Rounds every value to the chosen decimals first, then writes them in the given order, so
+    // a failure writes nothing.
+    void ЗаписатьОкруглённые(std::initializer_list<std::pair<QLineEdit*, double>> результаты);
+};
 
-private:
-    QLineEdit* ПолеРезультата(const QString& имя, double l, double t, double w, double h, QWidget* parent);
-    QString последнееЧислоЗнаков = QStringLiteral("3");
+// The windows that give a surface, a volume and a mass (box, cylinder, sphere): the three
+// result rows with their unit captions, and the write of a computed body.
+class ОкноМассыТела : public ОкноТела {
+public:
+    QLineEdit* Площадь;
+    QLineEdit* Объем;
+    QLineEdit* Масса;
+    QLabel* Текст1;
+    QLabel* Текст2;
+    QLabel* Текст3;
+
+    void Очистить();
+
+protected:
+    using ОкноТела::ОкноТела;
+    // Rows Метка6 to Метка8, 390 twips apart from `t`; fields `поле` wide from 1020, units up to `край`.
+    void РезультатыТела(double t, double поле, double край);
+    // `тело` gives the body ({объем, площадь}), or nullopt where a check of the window's own
+    // has already answered; its mass, volume and area are written rounded.
+    template <class F> void ЗаписатьТело(F тело)
+    {
+        Рассчитать({ Масса, Объем, Площадь }, [&](double ρ, double k) {
+            const std::optional т = тело();
+            if (!т)
+                return;
+            ЗаписатьОкруглённые(
+                { { Масса, solids::Масса(т->объем, ρ, k) }, { Объем, т->объем }, { Площадь, т->площадь } });
+            ПодписатьЕдиницы(Текст1, Текст2, Текст3);
+        });
+    }
 };
 
 } // namespace solids

@@ -26,8 +26,8 @@ using platform::Твипы;
     const double x0 = 120, y0 = 300; // the drawing inside the frame, twips
     Твипы(Изображение1, x0, y0, 234 * 15, 229 * 15);
     // Each input stands on its dimension line, beside its letter.
-    R = Вход(QStringLiteral("R"), x0 + 138 * 15, y0 + 12 * 15, 62 * 15, 300, Рамка1);
-    d = Вход(QStringLiteral("d"), x0 + 32 * 15, y0 + 196 * 15, 62 * 15, 300, Рамка1);
+    R = Вход(Рамка1, QStringLiteral("R"), x0 + 138 * 15, y0 + 12 * 15, 62 * 15, 300);
+    d = Вход(Рамка1, QStringLiteral("d"), x0 + 32 * 15, y0 + 196 * 15, 62 * 15, 300);
 
     const double x = 4020, w = 3360;
     РазместитьСписки(QStringLiteral("Метка9"), x, 120, w);
@@ -36,8 +36,8 @@ using platform::Твипы;
     Рамка2->setObjectName(QStringLiteral("Рамка2"));
     Твипы(Рамка2, x, 1500, w, 1560);
     auto строка = [&](const QString& метка, const QString& подпись, const QString& имя, double t) {
-        Надпись(метка, подпись, 120, t + 45, 1800, 225, Рамка2);
-        return Результат(имя, 1920, t, w - 2040, 300, Рамка2);
+        kit::Надпись(Рамка2, метка, подпись, 120, t + 45, 1800, 225);
+        return Результат(Рамка2, имя, 1920, t, w - 2040, 300);
     };
     V = строка(QStringLiteral("Метка3"), QStringLiteral("Объем"), QStringLiteral("V"), 330);
     S = строка(QStringLiteral("Метка4"), QStringLiteral("Площадь поверхности"), QStringLiteral("S"), 720);
@@ -51,9 +51,7 @@ void Форма38::AAA()
 {
     if (Пусто(d) && Пусто(R))
         return;
-    try {
-        const double k = КоэффициентЕдиницы();
-        const double ρ = Плотность();
+    Рассчитать({ M, V, S }, [this](double ρ, double k) {
         if (Число(d) / 2 > Число(R)) {
             platform::СообщениеОбОшибке(QStringLiteral(
                 "Радиус вращения должен быть больше чем\rполовина диаметра вращающегося круга!"));
@@ -61,13 +59,6 @@ void Форма38::AAA()
             return;
         }
         const auto тор = РассчитатьТор(Число(d), Число(R));
-        const QString масса = Округлено(solids::Масса(тор.объем, ρ, k));
-        const QString объем = Округлено(тор.объем);
-        const QString площадь = Округлено(тор.площадь);
-        V->setText(объем);
-        S->setText(площадь);
-        M->setText(масса);
-    } catch (const platform::НеЧисло&) {
-        Неудача({ M, V, S });
-    }
+        ЗаписатьОкруглённые({ { V, тор.объем }, { S, тор.площадь }, { M, solids::Масса(тор.объем, ρ, k) } });
+    });
 }
