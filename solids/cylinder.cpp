@@ -14,12 +14,7 @@ using namespace solids;
         .ширина = 3930,
         .высота = 4665 })
 {
-    Метка9 = kit::Надпись(this, QStringLiteral("Метка9"), QString(), 120, 60, 1635, 255);
-    Метка9->setAlignment(Qt::AlignCenter);
-    Проверка1 = new QCheckBox(this);
-    Проверка1->setObjectName(QStringLiteral("Проверка1"));
-    Проверка1->hide();
-    ПодключитьМеткуПоверх(this, Метка9, Проверка1);
+    std::tie(Метка9, Проверка1) = СоздатьМеткуПоверх(this);
 
     РазместитьСписки(QStringLiteral("Метка10"), 120, 390, 3690);
 

@@ -1,6 +1,7 @@
 #include "solids/on_top_label.h"
 
 #include "modules/on_top.h"
+#include "tool_window/builders.h"
 
 #include <QApplication>
 #include <QMouseEvent>
@@ -102,6 +103,17 @@ void МеткаПоверх_Click(QWidget* окно, QLabel* метка, QCheckB
         метка->setText(QStringLiteral("Поверх окон /вкл."));
         метка->setToolTip(QStringLiteral("Поверх всех окон /включить"));
     }
+}
+
+std::pair<QLabel*, QCheckBox*> СоздатьМеткуПоверх(QWidget* окно)
+{
+    QLabel* метка = kit::Надпись(окно, QStringLiteral("Метка9"), QString(), 120, 60, 1635, 255);
+    метка->setAlignment(Qt::AlignCenter);
+    auto* состояние = new QCheckBox(окно);
+    состояние->setObjectName(QStringLiteral("Проверка1"));
+    состояние->hide();
+    ПодключитьМеткуПоверх(окно, метка, состояние);
+    return { метка, состояние };
 }
 
 void ПодключитьМеткуПоверх(QWidget* окно, QLabel* метка, QCheckBox* состояние)

@@ -8,6 +8,7 @@
 #include <QColor>
 #include <QLabel>
 #include <QWidget>
+#include <utility>
 
 namespace solids {
 
@@ -20,6 +21,8 @@ QColor ЦветМетки(const QLabel* метка);
 void ЗагрузитьМеткуПоверх(QLabel* метка, QCheckBox* состояние);
 // Click of the label.
 void МеткаПоверх_Click(QWidget* окно, QLabel* метка, QCheckBox* состояние);
+// Метка9 at the top left and its hidden state Проверка1, wired; Load still has to run.
+std::pair<QLabel*, QCheckBox*> СоздатьМеткуПоверх(QWidget* окно);
 // Wires the label's click and colours and the window's MouseMove.
 void ПодключитьМеткуПоверх(QWidget* окно, QLabel* метка, QCheckBox* состояние);
 
