@@ -5,12 +5,12 @@
 
 #include <array>
 
+using kit::Пи;
 using platform::N;
 using platform::T;
 using rolled::ЦелоеСоЗнаком;
 
 namespace {
-constexpr double Пи = 3.14159265358979;
 // 1.5 × (a 15-digit 1/√3): the hexagon's area over the square of its width across flats.
 constexpr double ПолтораРаза = 1.5;
 constexpr double ОбратныйКореньИзТрёх = 0.577350269189625;
@@ -26,31 +26,31 @@ QFrame* Линия(QWidget* parent, const QString& имя, double y)
 {
     Фон(QStringLiteral(":/bars/texture.svg"), QSize(64, 64));
 
-    Рамка1 = Рамка(this, QStringLiteral("Рамка1"), QStringLiteral("Считать"), 120, 60, 4425, 615);
-    Метка9 = Метка(
+    Рамка1 = kit::Рамка(this, QStringLiteral("Рамка1"), QStringLiteral("Считать"), 120, 60, 4425, 615);
+    Метка9 = kit::Надпись(
         this, QStringLiteral("Метка9"), QStringLiteral("Материал или плотность"), 120, 795, 2040, 285);
     Комбо1 = СписокМеталла(QStringLiteral("Комбо1"), 2220, 780, 2325, 315, [this] { AAA(); });
-    Метка5 = Метка(
+    Метка5 = kit::Надпись(
         this, QStringLiteral("Метка5"), QStringLiteral("Диаметр вписанного круга, мм"), 120, 1215, 2880, 285);
-    D = Поле(this, QStringLiteral("D"), QString(), 3060, 1215, 1485, 285);
-    Метка7 = Метка(this, QStringLiteral("Метка7"), QStringLiteral("длина, мм"), 120, 1635, 1020, 285);
-    L = Поле(this, QStringLiteral("L"), QStringLiteral("1000"), 1140, 1635, 1335, 285);
-    Метка8 = Метка(this, QStringLiteral("Метка8"), QStringLiteral("кол-во"), 2640, 1635, 660, 285);
-    K = Поле(this, QStringLiteral("K"), QStringLiteral("1"), 3360, 1635, 1185, 285);
+    D = kit::Поле(this, QStringLiteral("D"), 3060, 1215, 1485, 285);
+    Метка7 = kit::Надпись(this, QStringLiteral("Метка7"), QStringLiteral("длина, мм"), 120, 1635, 1020, 285);
+    L = kit::Поле(this, QStringLiteral("L"), 1140, 1635, 1335, 285, QStringLiteral("1000"));
+    Метка8 = kit::Надпись(this, QStringLiteral("Метка8"), QStringLiteral("кол-во"), 2640, 1635, 660, 285);
+    K = kit::Поле(this, QStringLiteral("K"), 3360, 1635, 1185, 285, QStringLiteral("1"));
     Строка2 = Линия(this, QStringLiteral("Строка2"), 2055);
     Строка3 = Линия(this, QStringLiteral("Строка3"), 2100);
 
-    Метка1 = Метка(this, QStringLiteral("Метка1"), QStringLiteral("Площадь поперечного сечения, кв.см"), 1260,
-        2160, 1875, 510);
+    Метка1 = kit::Надпись(this, QStringLiteral("Метка1"),
+        QStringLiteral("Площадь поперечного сечения, кв.см"), 1260, 2160, 1875, 510);
     Метка1->setAlignment(Qt::AlignCenter);
-    Метка6 = Метка(this, QStringLiteral("Метка6"), QStringLiteral("Масса, кг"), 3120, 2355, 1425, 285);
+    Метка6 = kit::Надпись(this, QStringLiteral("Метка6"), QStringLiteral("Масса, кг"), 3120, 2355, 1425, 285);
     Метка6->setAlignment(Qt::AlignCenter);
 
     const auto ряд = [this](double y, const QString& имяМетки, const QString& подпись, const QString& имяS,
                          const QString& имяM, QLabel*& метка, QLineEdit*& s, QLineEdit*& m) {
-        метка = Метка(this, имяМетки, подпись, 120, y, 1200, 285);
-        s = Результат(this, имяS, 1440, y, 1455, 285);
-        m = Результат(this, имяM, 3120, y, 1425, 285);
+        метка = kit::Надпись(this, имяМетки, подпись, 120, y, 1200, 285);
+        s = kit::Результат(this, имяS, 1440, y, 1455, 285);
+        m = kit::Результат(this, имяM, 3120, y, 1425, 285);
     };
     ряд(2760, QStringLiteral("Метка2"), QStringLiteral("круглый"), QStringLiteral("S1"), QStringLiteral("M1"),
         Метка2, S1, M1);
@@ -59,15 +59,14 @@ QFrame* Линия(QWidget* parent, const QString& имя, double y)
     ряд(3600, QStringLiteral("Метка4"), QStringLiteral("квадратный"), QStringLiteral("S3"),
         QStringLiteral("M3"), Метка4, S3, M3);
 
-    Кнопки([this] { AAA(); }, rolled::Твипы(240, 4215, 1455, 375), rolled::Твипы(3000, 4215, 1455, 375));
+    Кнопки([this] { AAA(); }, QRectF(240, 4215, 1455, 375), QRectF(3000, 4215, 1455, 375));
 
     Направление направление;
     направление.ввод = L;
     направление.меткаВвода = Метка7;
     направление.меткиРезультатов = { Метка6 };
     направление.результаты = { M1, M2, M3 };
-    ПараНаправлений(
-        Рамка1, направление, rolled::Твипы(240, 270, 1980, 255), rolled::Твипы(2280, 270, 1980, 255));
+    ПараНаправлений(Рамка1, направление, QRectF(240, 270, 1980, 255), QRectF(2280, 270, 1980, 255));
 
     УстановитьФильтр(Комбо1, ВводДробного);
 

@@ -1,5 +1,7 @@
 #include "rolled/ibeam_table.h"
 
+#include "tool_window/keyed_table.h"
+
 #include <span>
 
 namespace rolled {
@@ -126,17 +128,13 @@ std::span<const Двутавр> Серия(int серия)
 
 QStringList РазмерыДвутавров(int серия)
 {
-    QStringList размеры;
-    for (const Двутавр& строка : Серия(серия))
-        размеры << QString::fromUtf16(строка.размер);
-    return размеры;
+    return kit::КлючиТаблицы(Серия(серия), &Двутавр::размер);
 }
 
 std::optional<double> МассаМетраДвутавра(int серия, const QString& размер)
 {
-    for (const Двутавр& строка : Серия(серия))
-        if (размер == QString::fromUtf16(строка.размер))
-            return строка.кгНаМетр;
+    if (const Двутавр* строка = kit::НайтиПоКлючу(Серия(серия), размер, &Двутавр::размер))
+        return строка->кгНаМетр;
     return std::nullopt;
 }
 

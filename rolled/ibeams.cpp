@@ -12,25 +12,25 @@ using rolled::ЦелоеСоЗнаком;
 {
     Фон(QStringLiteral(":/ibeams/texture.svg"), QSize(128, 128));
 
-    Метка2 = Метка(this, QStringLiteral("Метка2"), QStringLiteral("Длина, мм"), 120, 120, 1200, 285);
-    Текст1 = Поле(this, QStringLiteral("Текст1"), QStringLiteral("1000"), 1380, 120, 1335, 285);
-    Метка7 = Метка(this, QStringLiteral("Метка7"), QStringLiteral("Количество"), 120, 480, 1200, 285);
-    Kol = Поле(this, QStringLiteral("Kol"), QStringLiteral("1"), 1380, 480, 1335, 285);
+    Метка2 = kit::Надпись(this, QStringLiteral("Метка2"), QStringLiteral("Длина, мм"), 120, 120, 1200, 285);
+    Текст1 = kit::Поле(this, QStringLiteral("Текст1"), 1380, 120, 1335, 285, QStringLiteral("1000"));
+    Метка7 = kit::Надпись(this, QStringLiteral("Метка7"), QStringLiteral("Количество"), 120, 480, 1200, 285);
+    Kol = kit::Поле(this, QStringLiteral("Kol"), 1380, 480, 1335, 285, QStringLiteral("1"));
 
-    Рамка1 = Рамка(this, QStringLiteral("Рамка1"), QStringLiteral("Считать"), 4440, 60, 2520, 855);
+    Рамка1 = kit::Рамка(this, QStringLiteral("Рамка1"), QStringLiteral("Считать"), 4440, 60, 2520, 855);
 
-    Метка8 = Метка(this, QStringLiteral("Метка8"), QStringLiteral("Номер"), 4080, 1020, 1200, 255);
-    Метка3 = Метка(this, QStringLiteral("Метка3"), QStringLiteral("Масса, кг"), 5520, 1020, 1440, 255);
+    Метка8 = kit::Надпись(this, QStringLiteral("Метка8"), QStringLiteral("Номер"), 4080, 1020, 1200, 255);
+    Метка3 = kit::Надпись(this, QStringLiteral("Метка3"), QStringLiteral("Масса, кг"), 5520, 1020, 1440, 255);
 
     const auto ряд
         = [this](int серия, const QString& имяМетки, const QString& название, const QString& имяСписка,
               const QString& имяРезультата, QLabel*& метка, QComboBox*& список, QLineEdit*& результат) {
               const double y = 1320 + (серия - 1) * 660;
-              метка = Метка(this, имяМетки, название, 120, y - 90, 3840, 495);
-              список = Список(this, имяСписка, rolled::РазмерыДвутавров(серия), true, 4080, y, 1200, 315,
-                  [this] { AA(); });
+              метка = kit::Надпись(this, имяМетки, название, 120, y - 90, 3840, 495);
+              список = kit::Список(
+                  this, имяСписка, rolled::РазмерыДвутавров(серия), 4080, y, 1200, 315, [this] { AA(); });
               список->setCurrentIndex(0);
-              результат = Результат(this, имяРезультата, 5520, y, 1440, 315);
+              результат = kit::Результат(this, имяРезультата, 5520, y, 1440, 315);
           };
     ряд(1, QStringLiteral("Метка1"), QStringLiteral("Двутавры стальные горячекатанные"),
         QStringLiteral("D1_T"), QStringLiteral("Текст2"), Метка1, D1_T, Текст2);
@@ -42,15 +42,14 @@ using rolled::ЦелоеСоЗнаком;
     ряд(4, QStringLiteral("Метка6"), QStringLiteral("Балки двутавровые стальные специальные"),
         QStringLiteral("D4_T"), QStringLiteral("Текст5"), Метка6, D4_T, Текст5);
 
-    Кнопки([this] { AA(); }, rolled::Твипы(1680, 3960, 1455, 405), rolled::Твипы(4080, 3960, 1455, 405));
+    Кнопки([this] { AA(); }, QRectF(1680, 3960, 1455, 405), QRectF(4080, 3960, 1455, 405));
 
     Направление направление;
     направление.ввод = Текст1;
     направление.меткаВвода = Метка2;
     направление.меткиРезультатов = { Метка3 };
     направление.результаты = { Текст2, Текст3, Текст4, Текст5 };
-    ПараНаправлений(
-        Рамка1, направление, rolled::Твипы(120, 240, 2280, 255), rolled::Твипы(120, 525, 2280, 255));
+    ПараНаправлений(Рамка1, направление, QRectF(120, 240, 2280, 255), QRectF(120, 525, 2280, 255));
 
     setTabOrder(Текст1, Kol);
     setTabOrder(Kol, D1_T);

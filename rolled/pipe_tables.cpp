@@ -1,6 +1,7 @@
 #include "rolled/pipe_tables.h"
 
 #include "platform/number.h"
+#include "tool_window/keyed_table.h"
 
 #include <limits>
 
@@ -128,23 +129,19 @@ QStringList СтенкиБесшовных(double D)
 
 QStringList УсловныеПроходы()
 {
-    QStringList проходы;
-    for (const СтрокаВодогазопроводных& строка : Водогазопроводные)
-        проходы << QString::fromUtf16(строка.проход);
-    return проходы;
+    return kit::КлючиТаблицы(Водогазопроводные, &СтрокаВодогазопроводных::проход);
 }
 
 std::optional<ВодогазопроводнаяТруба> Водогазопроводная(const QString& условныйПроход)
 {
-    for (const СтрокаВодогазопроводных& строка : Водогазопроводные) {
-        if (условныйПроход != QString::fromUtf16(строка.проход))
-            continue;
-        ВодогазопроводнаяТруба труба { строка.наружный, {} };
-        for (int i = 0; i < строка.стенок; ++i)
-            труба.стенки << platform::T(строка.стенки[i]);
-        return труба;
-    }
-    return std::nullopt;
+    const auto* строка
+        = kit::НайтиПоКлючу(Водогазопроводные, условныйПроход, &СтрокаВодогазопроводных::проход);
+    if (!строка)
+        return std::nullopt;
+    ВодогазопроводнаяТруба труба { строка->наружный, {} };
+    for (int i = 0; i < строка->стенок; ++i)
+        труба.стенки << platform::T(строка->стенки[i]);
+    return труба;
 }
 
 } // namespace rolled

@@ -68,45 +68,47 @@ QLabel* Заголовок(QLabel* метка)
 {
     Фон(QStringLiteral(":/pipes/texture.svg"), QSize(64, 64));
 
-    Рамка1 = Рамка(this, QStringLiteral("Рамка1"), QStringLiteral("Считать"), 120, 60, 5160, 615);
-    Метка11 = Метка(
+    Рамка1 = kit::Рамка(this, QStringLiteral("Рамка1"), QStringLiteral("Считать"), 120, 60, 5160, 615);
+    Метка11 = kit::Надпись(
         this, QStringLiteral("Метка11"), QStringLiteral("Материал или плотность"), 120, 795, 2100, 285);
     Комбо1 = СписокМеталла(QStringLiteral("Комбо1"), 2280, 780, 2400, 315, [this] { AA(); });
     Строка1 = platform::Линия(this, QStringLiteral("Строка1"), 60, 1185, 5280, 30, QFrame::Sunken);
 
-    Метка4 = Метка(this, QStringLiteral("Метка4"), QStringLiteral("Длина, мм"), 120, 1320, 1080, 285);
-    L = Поле(this, QStringLiteral("L"), QStringLiteral("1000"), 1200, 1320, 1215, 285);
-    Метка6 = Метка(this, QStringLiteral("Метка6"), QStringLiteral("Количество"), 2700, 1320, 1080, 285);
-    K = Поле(this, QStringLiteral("K"), QStringLiteral("1"), 3780, 1320, 1215, 285);
+    Метка4 = kit::Надпись(this, QStringLiteral("Метка4"), QStringLiteral("Длина, мм"), 120, 1320, 1080, 285);
+    L = kit::Поле(this, QStringLiteral("L"), 1200, 1320, 1215, 285, QStringLiteral("1000"));
+    Метка6
+        = kit::Надпись(this, QStringLiteral("Метка6"), QStringLiteral("Количество"), 2700, 1320, 1080, 285);
+    K = kit::Поле(this, QStringLiteral("K"), 3780, 1320, 1215, 285, QStringLiteral("1"));
 
-    Метка5 = Заголовок(Метка(this, QStringLiteral("Метка5"),
+    Метка5 = Заголовок(kit::Надпись(this, QStringLiteral("Метка5"),
         QStringLiteral("бесшовные горячедеформированные"), 120, 1740, 5160, 285));
-    Метка1
-        = Метка(this, QStringLiteral("Метка1"), QStringLiteral("наружный диаметр, мм"), 240, 2100, 2880, 285);
-    D1 = Список(
-        this, QStringLiteral("D1"), rolled::НаружныеДиаметрыБесшовных(), false, 3240, 2085, 1335, 315);
-    Метка2
-        = Метка(this, QStringLiteral("Метка2"), QStringLiteral("толщина стенки, мм"), 240, 2460, 2880, 285);
-    S1 = Список(
-        this, QStringLiteral("S1"), rolled::РядТолщин(), false, 3240, 2445, 1335, 315, [this] { AA(); });
-    Метка3 = Метка(this, QStringLiteral("Метка3"), QStringLiteral("масса, кг"), 240, 2820, 2880, 285);
-    Текст1 = Результат(this, QStringLiteral("Текст1"), 3240, 2820, 1335, 285);
+    Метка1 = kit::Надпись(
+        this, QStringLiteral("Метка1"), QStringLiteral("наружный диаметр, мм"), 240, 2100, 2880, 285);
+    D1 = kit::ВыпадающийСписок(
+        this, QStringLiteral("D1"), rolled::НаружныеДиаметрыБесшовных(), 3240, 2085, 1335, 315);
+    Метка2 = kit::Надпись(
+        this, QStringLiteral("Метка2"), QStringLiteral("толщина стенки, мм"), 240, 2460, 2880, 285);
+    S1 = kit::ВыпадающийСписок(
+        this, QStringLiteral("S1"), rolled::РядТолщин(), 3240, 2445, 1335, 315, [this] { AA(); });
+    Метка3 = kit::Надпись(this, QStringLiteral("Метка3"), QStringLiteral("масса, кг"), 240, 2820, 2880, 285);
+    Текст1 = kit::Результат(this, QStringLiteral("Текст1"), 3240, 2820, 1335, 285);
 
-    Метка7 = Заголовок(
-        Метка(this, QStringLiteral("Метка7"), QStringLiteral("водогазопроводные"), 120, 3300, 5160, 285));
-    Метка8 = Метка(this, QStringLiteral("Метка8"), QStringLiteral("условный проход (наружный диаметр), мм"),
-        240, 3600, 2940, 420);
-    D20 = Список(this, QStringLiteral("D20"), rolled::УсловныеПроходы(), false, 3240, 3645, 1335, 315);
-    Метка10
-        = Метка(this, QStringLiteral("Метка10"), QStringLiteral("толщина стенки, мм"), 240, 4020, 2880, 285);
-    S2 = Список(this, QStringLiteral("S2"), {}, false, 3240, 4005, 1335, 315, [this] { AA(); });
-    Метка9 = Метка(this, QStringLiteral("Метка9"), QStringLiteral("масса, кг"), 240, 4380, 2880, 285);
-    Текст2 = Результат(this, QStringLiteral("Текст2"), 3240, 4380, 1335, 285);
+    Метка7 = Заголовок(kit::Надпись(
+        this, QStringLiteral("Метка7"), QStringLiteral("водогазопроводные"), 120, 3300, 5160, 285));
+    Метка8 = kit::Надпись(this, QStringLiteral("Метка8"),
+        QStringLiteral("условный проход (наружный диаметр), мм"), 240, 3600, 2940, 420);
+    D20 = kit::ВыпадающийСписок(
+        this, QStringLiteral("D20"), rolled::УсловныеПроходы(), 3240, 3645, 1335, 315);
+    Метка10 = kit::Надпись(
+        this, QStringLiteral("Метка10"), QStringLiteral("толщина стенки, мм"), 240, 4020, 2880, 285);
+    S2 = kit::ВыпадающийСписок(this, QStringLiteral("S2"), {}, 3240, 4005, 1335, 315, [this] { AA(); });
+    Метка9 = kit::Надпись(this, QStringLiteral("Метка9"), QStringLiteral("масса, кг"), 240, 4380, 2880, 285);
+    Текст2 = kit::Результат(this, QStringLiteral("Текст2"), 3240, 4380, 1335, 285);
 
-    D2 = Поле(this, QStringLiteral("D2"), QString(), 0, 0, 0, 0);
+    D2 = kit::Поле(this, QStringLiteral("D2"), 0, 0, 0, 0);
     D2->hide();
 
-    Кнопки([this] { AA(); }, rolled::Твипы(600, 4830, 1455, 375), rolled::Твипы(3240, 4830, 1455, 375));
+    Кнопки([this] { AA(); }, QRectF(600, 4830, 1455, 375), QRectF(3240, 4830, 1455, 375));
 
     D1->installEventFilter(new LeaveWatcher(D1, [this] { D1_LostFocus(); }));
     D20->installEventFilter(new LeaveWatcher(D20, [this] { D20_LostFocus(); }));
@@ -117,8 +119,7 @@ QLabel* Заголовок(QLabel* метка)
     направление.меткаВвода = Метка4;
     направление.меткиРезультатов = { Метка3, Метка9 };
     направление.результаты = { Текст1, Текст2 };
-    ПараНаправлений(
-        Рамка1, направление, rolled::Твипы(240, 270, 2280, 255), rolled::Твипы(2760, 270, 2280, 255));
+    ПараНаправлений(Рамка1, направление, QRectF(240, 270, 2280, 255), QRectF(2760, 270, 2280, 255));
 
     // Load
     D2->setText(QStringLiteral("0"));

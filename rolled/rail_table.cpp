@@ -1,5 +1,7 @@
 #include "rolled/rail_table.h"
 
+#include "tool_window/keyed_table.h"
+
 #include <span>
 
 namespace rolled {
@@ -34,17 +36,13 @@ static const Рельс Крановые[] = {
 
 QStringList Типы(std::span<const Рельс> таблица)
 {
-    QStringList типы;
-    for (const Рельс& строка : таблица)
-        типы << QString::fromUtf16(строка.тип);
-    return типы;
+    return kit::КлючиТаблицы(таблица, &Рельс::тип);
 }
 
 std::optional<double> Найти(std::span<const Рельс> таблица, const QString& тип)
 {
-    for (const Рельс& строка : таблица)
-        if (тип == QString::fromUtf16(строка.тип))
-            return строка.кгНаМетр;
+    if (const Рельс* строка = kit::НайтиПоКлючу(таблица, тип, &Рельс::тип))
+        return строка->кгНаМетр;
     return std::nullopt;
 }
 

@@ -13,32 +13,32 @@ using rolled::ЧерезТекст;
 {
     Фон(QStringLiteral(":/rails/texture.svg"), QSize(64, 64));
 
-    Рамка1 = Рамка(this, QStringLiteral("Рамка1"), QStringLiteral("Считать"), 120, 60, 2400, 855);
-    Метка7 = Метка(this, QStringLiteral("Метка7"), QStringLiteral("длина, мм"), 2760, 120, 1335, 255);
-    L = Поле(this, QStringLiteral("L"), QStringLiteral("1000"), 2760, 420, 1335, 285);
-    Метка8 = Метка(this, QStringLiteral("Метка8"), QStringLiteral("количество"), 4260, 120, 1260, 255);
-    K = Поле(this, QStringLiteral("K"), QStringLiteral("1"), 4260, 420, 1215, 285);
+    Рамка1 = kit::Рамка(this, QStringLiteral("Рамка1"), QStringLiteral("Считать"), 120, 60, 2400, 855);
+    Метка7 = kit::Надпись(this, QStringLiteral("Метка7"), QStringLiteral("длина, мм"), 2760, 120, 1335, 255);
+    L = kit::Поле(this, QStringLiteral("L"), 2760, 420, 1335, 285, QStringLiteral("1000"));
+    Метка8 = kit::Надпись(this, QStringLiteral("Метка8"), QStringLiteral("количество"), 4260, 120, 1260, 255);
+    K = kit::Поле(this, QStringLiteral("K"), 4260, 420, 1215, 285, QStringLiteral("1"));
 
-    N = Список(this, QStringLiteral("N"), rolled::ЖелезнодорожныеРельсы(), false, 120, 1140, 1335, 315,
-        [this] { AA(); });
-    Метка2 = Метка(this, QStringLiteral("Метка2"), QStringLiteral("железнодорожные"), 1560, 1155, 1800, 285);
-    M = Результат(this, QStringLiteral("M"), 120, 1560, 1335, 285);
-    Метка1 = Метка(this, QStringLiteral("Метка1"), QStringLiteral("масса, кг"), 1560, 1560, 1800, 285);
-    N1 = Список(
-        this, QStringLiteral("N1"), rolled::КрановыеРельсы(), false, 120, 1980, 1335, 315, [this] { AA(); });
-    Метка3 = Метка(this, QStringLiteral("Метка3"), QStringLiteral("крановые"), 1560, 1995, 1800, 285);
-    M1 = Результат(this, QStringLiteral("M1"), 120, 2400, 1335, 285);
-    Метка4 = Метка(this, QStringLiteral("Метка4"), QStringLiteral("масса, кг"), 1560, 2400, 1800, 285);
+    N = kit::ВыпадающийСписок(
+        this, QStringLiteral("N"), rolled::ЖелезнодорожныеРельсы(), 120, 1140, 1335, 315, [this] { AA(); });
+    Метка2 = kit::Надпись(
+        this, QStringLiteral("Метка2"), QStringLiteral("железнодорожные"), 1560, 1155, 1800, 285);
+    M = kit::Результат(this, QStringLiteral("M"), 120, 1560, 1335, 285);
+    Метка1 = kit::Надпись(this, QStringLiteral("Метка1"), QStringLiteral("масса, кг"), 1560, 1560, 1800, 285);
+    N1 = kit::ВыпадающийСписок(
+        this, QStringLiteral("N1"), rolled::КрановыеРельсы(), 120, 1980, 1335, 315, [this] { AA(); });
+    Метка3 = kit::Надпись(this, QStringLiteral("Метка3"), QStringLiteral("крановые"), 1560, 1995, 1800, 285);
+    M1 = kit::Результат(this, QStringLiteral("M1"), 120, 2400, 1335, 285);
+    Метка4 = kit::Надпись(this, QStringLiteral("Метка4"), QStringLiteral("масса, кг"), 1560, 2400, 1800, 285);
 
-    Кнопки([this] { AA(); }, rolled::Твипы(3960, 1515, 1455, 375), rolled::Твипы(3960, 1950, 1455, 375));
+    Кнопки([this] { AA(); }, QRectF(3960, 1515, 1455, 375), QRectF(3960, 1950, 1455, 375));
 
     Направление направление;
     направление.ввод = L;
     направление.меткаВвода = Метка7;
     направление.меткиРезультатов = { Метка1, Метка4 };
     направление.результаты = { M, M1 };
-    ПараНаправлений(
-        Рамка1, направление, rolled::Твипы(120, 240, 2160, 255), rolled::Твипы(120, 525, 2160, 255));
+    ПараНаправлений(Рамка1, направление, QRectF(120, 240, 2160, 255), QRectF(120, 525, 2160, 255));
 
     // Load
     ВыбратьМассуПоДлине();

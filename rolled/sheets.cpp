@@ -41,56 +41,59 @@ QLabel* Цветная(QLabel* метка, const char* цвет)
 {
     Фон(QStringLiteral(":/sheets/texture.svg"), QSize(64, 64));
 
-    Кнопки([this] { AA(); }, rolled::Твипы(240, 3990, 1455, 375), rolled::Твипы(3180, 3990, 1455, 375));
+    Кнопки([this] { AA(); }, QRectF(240, 3990, 1455, 375), QRectF(3180, 3990, 1455, 375));
 
-    Метка13 = Метка(
+    Метка13 = kit::Надпись(
         this, QStringLiteral("Метка13"), QStringLiteral("Материал или плотность"), 120, 120, 2040, 285);
     Комбо2 = СписокМеталла(QStringLiteral("Комбо2"), 2220, 105, 2535, 315, [this] { AA(); });
 
     Строка1 = platform::Линия(this, QStringLiteral("Строка1"), 60, 480, 4755, 30, QFrame::Sunken);
 
-    Метка9 = Метка(this, QStringLiteral("Метка9"), QStringLiteral("Размеры листа в мм"), 120, 600, 1800, 285);
-    Метка12 = Цветная(Метка(this, QStringLiteral("Метка12"),
+    Метка9 = kit::Надпись(
+        this, QStringLiteral("Метка9"), QStringLiteral("Размеры листа в мм"), 120, 600, 1800, 285);
+    Метка12 = Цветная(kit::Надпись(this, QStringLiteral("Метка12"),
                           QStringLiteral("(если нужной Вам толщины нет в списке, наберите ее вручную)"), 2040,
                           540, 2760, 450),
         "rgb(128,0,128)");
 
-    Метка2 = Метка(this, QStringLiteral("Метка2"), QStringLiteral("толщина"), 120, 1080, 840, 285);
-    Толщина = Список(this, QStringLiteral("Толщина"), rolled::ТолщиныРифлёныхЛистов(), true, 960, 1065, 975,
+    Метка2 = kit::Надпись(this, QStringLiteral("Метка2"), QStringLiteral("толщина"), 120, 1080, 840, 285);
+    Толщина = kit::Список(this, QStringLiteral("Толщина"), rolled::ТолщиныРифлёныхЛистов(), 960, 1065, 975,
         315, [this] { AA(); });
     Толщина->setCurrentIndex(0);
-    Метка6 = Метка(this, QStringLiteral("Метка6"), QStringLiteral("Количество"), 2160, 1080, 1020, 285);
-    Количество = Поле(this, QStringLiteral("Количество"), QStringLiteral("1"), 3240, 1080, 855, 285);
+    Метка6
+        = kit::Надпись(this, QStringLiteral("Метка6"), QStringLiteral("Количество"), 2160, 1080, 1020, 285);
+    Количество = kit::Поле(this, QStringLiteral("Количество"), 3240, 1080, 855, 285, QStringLiteral("1"));
 
-    Метка5 = Метка(this, QStringLiteral("Метка5"), QStringLiteral("ширина"), 120, 1440, 840, 285);
-    Ширина = Поле(this, QStringLiteral("Ширина"), QStringLiteral("1000"), 960, 1440, 975, 285);
-    Метка8 = Цветная(Метка(this, QStringLiteral("Метка8"), QStringLiteral("Площадь"), 2160, 1440, 1200, 285),
+    Метка5 = kit::Надпись(this, QStringLiteral("Метка5"), QStringLiteral("ширина"), 120, 1440, 840, 285);
+    Ширина = kit::Поле(this, QStringLiteral("Ширина"), 960, 1440, 975, 285, QStringLiteral("1000"));
+    Метка8 = Цветная(
+        kit::Надпись(this, QStringLiteral("Метка8"), QStringLiteral("Площадь"), 2160, 1440, 1200, 285),
         "rgb(0,128,0)");
 
-    Метка7 = Метка(this, QStringLiteral("Метка7"), QStringLiteral("длина"), 120, 1800, 840, 285);
-    Длина = Поле(this, QStringLiteral("Длина"), QStringLiteral("1000"), 960, 1800, 975, 285);
-    Площадь = Результат(this, QStringLiteral("Площадь"), 2160, 1800, 1455, 285);
+    Метка7 = kit::Надпись(this, QStringLiteral("Метка7"), QStringLiteral("длина"), 120, 1800, 840, 285);
+    Длина = kit::Поле(this, QStringLiteral("Длина"), 960, 1800, 975, 285, QStringLiteral("1000"));
+    Площадь = kit::Результат(this, QStringLiteral("Площадь"), 2160, 1800, 1455, 285);
     // A drop-down list: the unit can only be chosen, never half erased.
-    Комбо1 = Список(this, QStringLiteral("Комбо1"), { QStringLiteral("кв.м"), QStringLiteral("кв.мм") },
-        false, 3660, 1785, 1095, 315, [this] { AA(); });
+    Комбо1 = kit::ВыпадающийСписок(this, QStringLiteral("Комбо1"),
+        { QStringLiteral("кв.м"), QStringLiteral("кв.мм") }, 3660, 1785, 1095, 315, [this] { AA(); });
 
-    Метка10
-        = Цветная(Метка(this, QStringLiteral("Метка10"), QStringLiteral("Масса в кг"), 120, 2220, 1800, 285),
-            "rgb(0,128,0)");
-    Метка1
-        = Цветная(Метка(this, QStringLiteral("Метка1"), QStringLiteral("Простой лист"), 120, 2580, 2400, 285),
-            "rgb(0,128,0)");
-    Текст4 = Результат(this, QStringLiteral("Текст4"), 2640, 2580, 1455, 285);
-    Метка3 = Цветная(Метка(this, QStringLiteral("Метка3"), QStringLiteral("С ромбическим рифлением"), 120,
-                         2940, 2400, 285),
+    Метка10 = Цветная(
+        kit::Надпись(this, QStringLiteral("Метка10"), QStringLiteral("Масса в кг"), 120, 2220, 1800, 285),
         "rgb(0,128,0)");
-    Текст5 = Результат(this, QStringLiteral("Текст5"), 2640, 2940, 1455, 285);
-    Метка4 = Цветная(
-        Метка(this, QStringLiteral("Метка4"), QStringLiteral("С чечевидным рифлением"), 120, 3300, 2400, 285),
+    Метка1 = Цветная(
+        kit::Надпись(this, QStringLiteral("Метка1"), QStringLiteral("Простой лист"), 120, 2580, 2400, 285),
         "rgb(0,128,0)");
-    Текст6 = Результат(this, QStringLiteral("Текст6"), 2640, 3300, 1455, 285);
+    Текст4 = kit::Результат(this, QStringLiteral("Текст4"), 2640, 2580, 1455, 285);
+    Метка3 = Цветная(kit::Надпись(this, QStringLiteral("Метка3"), QStringLiteral("С ромбическим рифлением"),
+                         120, 2940, 2400, 285),
+        "rgb(0,128,0)");
+    Текст5 = kit::Результат(this, QStringLiteral("Текст5"), 2640, 2940, 1455, 285);
+    Метка4 = Цветная(kit::Надпись(this, QStringLiteral("Метка4"), QStringLiteral("С чечевидным рифлением"),
+                         120, 3300, 2400, 285),
+        "rgb(0,128,0)");
+    Текст6 = kit::Результат(this, QStringLiteral("Текст6"), 2640, 3300, 1455, 285);
 
-    Метка11 = Цветная(Метка(this, QStringLiteral("Метка11"),
+    Метка11 = Цветная(kit::Надпись(this, QStringLiteral("Метка11"),
                           QStringLiteral("Листов с ромбическим и  чечевидным рифлением такой толщины нет"),
                           120, 3600, 4635, 390),
         "rgb(128,0,0)");

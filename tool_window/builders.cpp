@@ -65,7 +65,7 @@ QLineEdit* Результат(QWidget* parent, const QString& имя, double l, 
 
 namespace {
 QComboBox* НовыйСписок(QWidget* parent, const QString& имя, const QStringList& пункты, bool редактируемый,
-    double l, double t, double w, double h)
+    double l, double t, double w, double h, std::function<void()> приВыборе)
 {
     auto* список = Назвать(new QComboBox(parent), имя, l, t, w, h);
     список->setMaxVisibleItems(12);
@@ -73,20 +73,22 @@ QComboBox* НовыйСписок(QWidget* parent, const QString& имя, const 
         platform::ПравимыйСписок(список);
     список->addItems(пункты);
     список->setCurrentIndex(-1);
+    if (приВыборе)
+        ПриВыбореПункта(список, std::move(приВыборе));
     return список;
 }
 } // namespace
 
-QComboBox* Список(
-    QWidget* parent, const QString& имя, const QStringList& пункты, double l, double t, double w, double h)
+QComboBox* Список(QWidget* parent, const QString& имя, const QStringList& пункты, double l, double t,
+    double w, double h, std::function<void()> приВыборе)
 {
-    return НовыйСписок(parent, имя, пункты, true, l, t, w, h);
+    return НовыйСписок(parent, имя, пункты, true, l, t, w, h, std::move(приВыборе));
 }
 
-QComboBox* ВыпадающийСписок(
-    QWidget* parent, const QString& имя, const QStringList& пункты, double l, double t, double w, double h)
+QComboBox* ВыпадающийСписок(QWidget* parent, const QString& имя, const QStringList& пункты, double l,
+    double t, double w, double h, std::function<void()> приВыборе)
 {
-    return НовыйСписок(parent, имя, пункты, false, l, t, w, h);
+    return НовыйСписок(parent, имя, пункты, false, l, t, w, h, std::move(приВыборе));
 }
 
 void ПриВыбореПункта(QComboBox* список, std::function<void()> действие)

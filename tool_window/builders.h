@@ -46,10 +46,11 @@ QLineEdit* Результат(QWidget* parent, const QString& имя, double l, 
 
 // An editable list (a text may be typed; typing chooses nothing) and a drop-down list (choose
 // only). Both start with no item chosen.
-QComboBox* Список(
-    QWidget* parent, const QString& имя, const QStringList& пункты, double l, double t, double w, double h);
-QComboBox* ВыпадающийСписок(
-    QWidget* parent, const QString& имя, const QStringList& пункты, double l, double t, double w, double h);
+// `приВыборе`, when given, is wired as ПриВыбореПункта below.
+QComboBox* Список(QWidget* parent, const QString& имя, const QStringList& пункты, double l, double t,
+    double w, double h, std::function<void()> приВыборе = {});
+QComboBox* ВыпадающийСписок(QWidget* parent, const QString& имя, const QStringList& пункты, double l,
+    double t, double w, double h, std::function<void()> приВыборе = {});
 // Runs `действие` when the user chooses an item (mouse or arrow keys), even the current one;
 // neither typing nor a choice made by code runs it.
 void ПриВыбореПункта(QComboBox* список, std::function<void()> действие);
