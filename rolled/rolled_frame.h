@@ -74,6 +74,8 @@ protected:
     void Кнопки(const std::function<void()>& расчёт, QRectF место1, QRectF место2);
 
 private:
+    // Captions by what is typed and what is computed, the input's new text, results emptied.
+    void Направить(const QString& вводом, const QString& результатом, const QString& ввод);
     Направление направление;
 };
 
