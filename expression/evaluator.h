@@ -3,6 +3,8 @@
 // Evaluate returns the value or a failure, and the expression window decides what to show.
 #pragma once
 
+#include "tool_window/guarded.h"
+
 #include <QString>
 #include <optional>
 #include <vector>
@@ -11,7 +13,7 @@ class Calc {
 public:
     // Deeper nesting of groups and function calls is a failure, never a stack overflow.
     static constexpr int НаибольшаяВложенность = 1000;
-    static constexpr double Пи = 3.14159265358979;
+    static constexpr double Пи = kit::Пи;
     static constexpr double ЧислоЕ = 2.71828182845905;
 
     QString Expression() const { return expression; }

@@ -6,6 +6,7 @@
 #include "platform/number.h"
 #include "platform/system.h"
 #include "platform/windows.h"
+#include "tool_window/guarded.h"
 
 #include <QCloseEvent>
 #include <QMouseEvent>
@@ -15,7 +16,8 @@ using platform::Твипы;
 
 namespace {
 
-const QString ЧислоПи = QStringLiteral("3,14159265358979");
+// π as the line shows it once written out.
+const QString ЧислоПи = platform::T(kit::Пи);
 constexpr double ширина = 4220, высота = 2650, высотаКомпактная = 1330;
 constexpr int стороныКнопки = 24;
 

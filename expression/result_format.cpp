@@ -55,10 +55,10 @@ QString ПоШаблону(double x, int знаков)
 }
 
 namespace {
-    bool partOfWord(QChar c)
-    {
-        return c.isLetterOrNumber() || c == u'_' || c == u',' || c == u'.';
-    }
+bool partOfWord(QChar c)
+{
+    return c.isLetterOrNumber() || c == u'_' || c == u',' || c == u'.';
+}
 } // namespace
 
 QString ЗаменитьСлово(const QString& текст, const QString& слово, const QString& замена)

@@ -6,6 +6,7 @@
 #include "platform/messages.h"
 #include "platform/number.h"
 #include "platform/system.h"
+#include "tool_window/guarded.h"
 
 #include <QApplication>
 #include <QKeyEvent>
@@ -27,7 +28,7 @@ const QString Положителен = QStringLiteral("аргумент долж
 const QString Зашкалило = QStringLiteral("зашкалило!");
 const QString НеОтрицательным = QStringLiteral("аргумент не должен быть отрицательным!");
 
-const double Пи = 3.14159265358979;
+using kit::Пи;
 
 // A field's text that is no number (an empty or foreign text left by a hand-back).
 struct НечитаемыйТекст { };
