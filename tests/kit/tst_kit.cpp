@@ -1,0 +1,297 @@
+// The tool-window kit's computing pieces: guarded arithmetic, the rounding family, the compute
+// runner, keyed tables and the decimals list.
+#include "platform/messages.h"
+#include "platform/number.h"
+#include "tool_window/compute.h"
+#include "tool_window/decimals.h"
+#include "tool_window/guarded.h"
+#include "tool_window/keyed_table.h"
+#include "tool_window/rounding.h"
+
+#include <QApplication>
+#include <QComboBox>
+#include <QLabel>
+#include <QLineEdit>
+#include <QtTest>
+#include <cmath>
+#include <functional>
+#include <limits>
+#include <stdexcept>
+
+namespace {
+
+constexpr double Бесконечность = std::numeric_limits<double>::infinity();
+constexpr double Огромное = 1e300;
+
+using Шаг = std::function<double()>;
+
+struct Строка {
+    const char16_t* ключ;
+    int значение;
+};
+// Look-alike keys side by side: Cyrillic "С", Latin "C"; a trailing blank; letter case.
+const Строка Таблица[] = {
+    { u"С245", 1 }, { u"C245", 2 }, { u"КР70 ", 3 }, { u"кр70", 4 },
+    { u"С245", 5 }, // a repeated key: the first row answers
+};
+
+} // namespace
+
+Q_DECLARE_METATYPE(Шаг)
+
+class KitTest : public QObject {
+    Q_OBJECT
+private slots:
+    void guardedStepsFail_data()
+    {
+        QTest::addColumn<Шаг>("step");
+        // clang-format off
+        QTest::newRow("divide by 0")            << Шаг([] { return kit::Делить(1, 0); });
+        QTest::newRow("divide 0 by 0")          << Шаг([] { return kit::Делить(0, 0); });
+        QTest::newRow("divide by -0")           << Шаг([] { return kit::Делить(5, -0.0); });
+        QTest::newRow("divide overflows")       << Шаг([] { return kit::Делить(Огромное, 1e-300); });
+        QTest::newRow("root of negative")       << Шаг([] { return kit::Корень(-1e-12); });
+        QTest::newRow("root of infinity")       << Шаг([] { return kit::Корень(Бесконечность); });
+        QTest::newRow("square overflows")       << Шаг([] { return kit::Квадрат(Огромное); });
+        QTest::newRow("power of 0 below 0")     << Шаг([] { return kit::Степень(0, -1); });
+        QTest::newRow("power overflows")        << Шаг([] { return kit::Степень(10, 400); });
+        QTest::newRow("fractional power of -8") << Шаг([] { return kit::Степень(-8, 1.0 / 3); });
+        QTest::newRow("log of 0")               << Шаг([] { return kit::Логарифм(0); });
+        QTest::newRow("log of negative")        << Шаг([] { return kit::Логарифм(-2); });
+        QTest::newRow("log10 of 0")             << Шаг([] { return kit::Логарифм10(0); });
+        QTest::newRow("arc sine above 1")       << Шаг([] { return kit::Арксинус(1.0000001); });
+        QTest::newRow("arc cosine below -1")    << Шаг([] { return kit::Арккосинус(-1.5); });
+        QTest::newRow("arc sine of NaN")        << Шаг([] { return kit::Арксинус(std::nan("")); });
+        QTest::newRow("atan of x over 0")       << Шаг([] { return kit::Арктангенс(3, 0); });
+        QTest::newRow("checked infinity")       << Шаг([] { return kit::Проверено(-Бесконечность); });
+        QTest::newRow("checked NaN")            << Шаг([] { return kit::Проверено(std::nan("")); });
+        QTest::newRow("degrees overflow")       << Шаг([] { return kit::ВГрадусы(1.7e308); });
+        // clang-format on
+    }
+    void guardedStepsFail()
+    {
+        QFETCH(Шаг, step);
+        QVERIFY_THROWS_EXCEPTION(platform::НеЧисло, step());
+    }
+
+    void guardedStepsCompute_data()
+    {
+        QTest::addColumn<Шаг>("step");
+        QTest::addColumn<double>("expected");
+        // clang-format off
+        QTest::newRow("divide")             << Шаг([] { return kit::Делить(1, 8); })              << 0.125;
+        QTest::newRow("divide negative")    << Шаг([] { return kit::Делить(-9, 3); })             << -3.0;
+        QTest::newRow("root of 0")          << Шаг([] { return kit::Корень(0); })                 << 0.0;
+        QTest::newRow("root")               << Шаг([] { return kit::Корень(2.25); })              << 1.5;
+        QTest::newRow("square of negative") << Шаг([] { return kit::Квадрат(-3); })               << 9.0;
+        QTest::newRow("power")              << Шаг([] { return kit::Степень(2, 10); })            << 1024.0;
+        QTest::newRow("0 to the 0")         << Шаг([] { return kit::Степень(0, 0); })             << 1.0;
+        QTest::newRow("negative cubed")     << Шаг([] { return kit::Степень(-2, 3); })            << -8.0;
+        QTest::newRow("log of 1")           << Шаг([] { return kit::Логарифм(1); })               << 0.0;
+        QTest::newRow("log10 of 1000")      << Шаг([] { return kit::Логарифм10(1000); })          << 3.0;
+        QTest::newRow("arc sine of 1")      << Шаг([] { return kit::ВГрадусы(kit::Арксинус(1)); })   << 90.0000000000001;
+        QTest::newRow("arc cosine of -1")   << Шаг([] { return kit::Арккосинус(-1); })            << std::acos(-1.0);
+        QTest::newRow("atan 1/1")           << Шаг([] { return kit::ВГрадусы(kit::Арктангенс(1, 1)); }) << 45.0;
+        QTest::newRow("atan 0/5")           << Шаг([] { return kit::Арктангенс(0, 5); })          << 0.0;
+        QTest::newRow("90° in radians")     << Шаг([] { return kit::ВРадианы(90); })              << 1.570796326794895;
+        // clang-format on
+    }
+    void guardedStepsCompute()
+    {
+        QFETCH(Шаг, step);
+        QFETCH(double, expected);
+        QCOMPARE(platform::T(step()), platform::T(expected));
+    }
+
+    void piIsTheFifteenDigitLiteral()
+    {
+        QCOMPARE(platform::T(kit::Пи), QStringLiteral("3,14159265358979"));
+        QCOMPARE(platform::T(kit::ДваПи), QStringLiteral("6,28318530717958"));
+        QVERIFY(kit::Пи != std::acos(-1.0)); // the literal, not the machine's π
+    }
+
+    void roundings_data()
+    {
+        QTest::addColumn<QString>("rule");
+        QTest::addColumn<double>("x");
+        QTest::addColumn<int>("n");
+        QTest::addColumn<QString>("expected");
+        // clang-format off
+        QTest::newRow("half up")                 << "plain"   << 2.5     << 0 << "3";
+        QTest::newRow("half up, 2 places")       << "plain"   << 0.125   << 2 << "0,13";
+        QTest::newRow("negative half goes up")   << "plain"   << -2.5    << 0 << "-2";
+        QTest::newRow("negative moves to zero")   << "plain"   << -2.6    << 0 << "-2";
+        QTest::newRow("huge left alone")         << "plain"   << 1e300   << 15 << "1E+300";
+        QTest::newRow("signed half")             << "signed"  << -2.5    << 0 << "-3";
+        QTest::newRow("signed, 2 places")        << "signed"  << -9.455  << 2 << "-9,46";
+        QTest::newRow("signed positive")         << "signed"  << 9.455   << 2 << "9,46";
+        QTest::newRow("signed zero")             << "signed"  << 0.0     << 3 << "0";
+        QTest::newRow("whole signed half")       << "whole"   << 946.5   << 0 << "947";
+        QTest::newRow("whole signed negative")   << "whole"   << -946.5  << 0 << "-947";
+        QTest::newRow("whole signed below half") << "whole"   << -0.4    << 0 << "0";
+        QTest::newRow("text of 3 places")        << "text"    << 1234.5675 << 3 << "1234,568";
+        QTest::newRow("text of 0 places")        << "text"    << 0.5     << 0 << "1";
+        QTest::newRow("text, 15 places")         << "text"    << 0.1     << 15 << "0,1";
+        // clang-format on
+    }
+    void roundings()
+    {
+        QFETCH(QString, rule);
+        QFETCH(double, x);
+        QFETCH(int, n);
+        QFETCH(QString, expected);
+        QString shown;
+        if (rule == u"plain")
+            shown = platform::T(kit::Округлить(x, n));
+        else if (rule == u"signed")
+            shown = platform::T(kit::ОкруглитьСоЗнаком(x, n));
+        else if (rule == u"whole")
+            shown = platform::T(kit::ЦелоеСоЗнаком(x));
+        else
+            shown = kit::ТекстОкругления(x, n);
+        QCOMPARE(shown, expected);
+    }
+
+    // A value passes through its 15-digit text: the tail a field can't hold is gone.
+    void throughTextKeepsFifteenDigits()
+    {
+        const double x = 1.0 / 3.0;
+        QCOMPARE(kit::ЧерезТекст(x), 0.333333333333333);
+        QVERIFY(kit::ЧерезТекст(x) != x);
+        QCOMPARE(kit::ЧерезТекст(2.5), 2.5);
+        QVERIFY_THROWS_EXCEPTION(platform::НеЧисло, kit::ЧерезТекст(Бесконечность));
+        QVERIFY_THROWS_EXCEPTION(platform::НеЧисло, kit::ТекстОкругления(std::nan(""), 2));
+    }
+
+    void keyedLookUp_data()
+    {
+        QTest::addColumn<QString>("key");
+        QTest::addColumn<int>("value"); // 0: no row
+        // clang-format off
+        QTest::newRow("Cyrillic С")          << QString::fromUtf16(u"С245") << 1;
+        QTest::newRow("Latin C")             << QString::fromUtf16(u"C245") << 2;
+        QTest::newRow("trailing blank kept") << QString::fromUtf16(u"КР70 ") << 3;
+        QTest::newRow("blank missing")       << QString::fromUtf16(u"КР70") << 0;
+        QTest::newRow("case counts")         << QString::fromUtf16(u"кр70") << 4;
+        QTest::newRow("leading blank")       << QString::fromUtf16(u" С245") << 0;
+        QTest::newRow("empty")               << QString() << 0;
+        // clang-format on
+    }
+    void keyedLookUp()
+    {
+        QFETCH(QString, key);
+        QFETCH(int, value);
+        const Строка* строка = kit::НайтиПоКлючу(Таблица, key, &Строка::ключ);
+        QCOMPARE(строка ? строка->значение : 0, value);
+    }
+
+    void keysInRowOrder()
+    {
+        const QStringList ключи = kit::КлючиТаблицы(Таблица, &Строка::ключ);
+        QCOMPARE(ключи.size(), 5);
+        QCOMPARE(ключи.at(2), QString::fromUtf16(u"КР70 "));
+        // Each key finds a row with that very key.
+        for (const QString& ключ : ключи)
+            QCOMPARE(QStringView(kit::НайтиПоКлючу(Таблица, ключ, &Строка::ключ)->ключ), ключ);
+    }
+
+    // Any failure, of any kind, ends in the window's message: fields emptied first, then
+    // the box, then the focus. Nothing escapes.
+    void runnerCatchesEveryFailure_data()
+    {
+        QTest::addColumn<int>("kind");
+        QTest::newRow("no number") << 0;
+        QTest::newRow("guarded step") << 1;
+        QTest::newRow("std::exception") << 2;
+        QTest::newRow("anything thrown") << 3;
+    }
+    void runnerCatchesEveryFailure()
+    {
+        QFETCH(int, kind);
+        QWidget окно;
+        auto* вход = new QLineEdit(QStringLiteral("abc"), &окно);
+        auto* результат = new QLineEdit(QStringLiteral("старое"), &окно);
+        auto* единица = new QLabel(QStringLiteral("кг"), &окно);
+        auto* список = new QComboBox(&окно);
+        список->setEditable(true);
+        список->setEditText(QStringLiteral("12"));
+        окно.show();
+        QVERIFY(QTest::qWaitForWindowExposed(&окно));
+
+        QStringList показано;
+        QStringList полейВМоментПоказа;
+        const bool прошло = kit::Выполнить(
+            [&] {
+                результат->setText(QStringLiteral("половина")); // written before the failure
+                switch (kind) {
+                case 0:
+                    platform::N(вход->text());
+                    break;
+                case 1:
+                    kit::Делить(1, 0);
+                    break;
+                case 2:
+                    throw std::runtime_error("no room");
+                default:
+                    throw 42;
+                }
+            },
+            { .очистить = { результат, единица, список },
+                .текст = QStringLiteral("Уточните параметры!"),
+                .фокус = вход,
+                .показать = [&](const QString& текст) {
+                    показано << текст;
+                    полейВМоментПоказа << результат->text() + единица->text() + список->currentText();
+                } });
+        QVERIFY(!прошло);
+        QCOMPARE(показано, QStringList { QStringLiteral("Уточните параметры!") });
+        QCOMPARE(полейВМоментПоказа, QStringList { QString() });
+        QVERIFY(вход->hasFocus());
+    }
+
+    void runnerDefaultsToTheErrorBox()
+    {
+        QList<platform::Сообщение> boxes;
+        platform::УстановитьПерехват([&](const platform::Сообщение& m) { boxes << m; });
+        QVERIFY(
+            !kit::Выполнить([] { kit::Корень(-1); }, { .очистить = {}, .текст = QStringLiteral("Ошибка") }));
+        QVERIFY(
+            kit::Выполнить([] { kit::Корень(1); }, { .очистить = {}, .текст = QStringLiteral("Ошибка") }));
+        // An empty text: the fields are emptied, no box.
+        QVERIFY(!kit::Выполнить([] { kit::Корень(-1); }, {}));
+        platform::УстановитьПерехват({});
+        QCOMPARE(boxes.size(), 1);
+        QCOMPARE(boxes.first().заголовок, platform::ЗаголовокОшибки);
+        QCOMPARE(boxes.first().текст, QStringLiteral("Ошибка"));
+    }
+
+    void decimalsListTakesOnlyCounts()
+    {
+        QWidget окно;
+        QComboBox* список = kit::СписокЗнаков(&окно, QStringLiteral("Комбо3"), 0, 0, 900, 315);
+        QCOMPARE(список->objectName(), QStringLiteral("Комбо3"));
+        QCOMPARE(список->count(), 16);
+        QCOMPARE(список->itemText(0), QStringLiteral("0"));
+        QCOMPARE(список->itemText(15), QStringLiteral("15"));
+        QCOMPARE(kit::Знаков(список), 3);
+
+        окно.show();
+        список->setFocus();
+        список->lineEdit()->selectAll();
+        QTest::keyClicks(список, QStringLiteral("16"));
+        QCOMPARE(список->currentText(), QStringLiteral("1")); // "16" is no count: the 6 is refused
+        QTest::keyClick(список, Qt::Key_Backspace);
+        QCOMPARE(список->currentText(), QString());
+        QCOMPARE(kit::Знаков(список), 1); // the last count it held
+        QCOMPARE(список->currentText(), QStringLiteral("1"));
+
+        список->setCurrentIndex(12);
+        QCOMPARE(kit::Знаков(список), 12);
+        QVERIFY(kit::ДопустимоеЧислоЗнаков(QStringLiteral("0")));
+        for (const char* нет : { "", "-1", "16", "03", "1,5", " 3" })
+            QVERIFY2(!kit::ДопустимоеЧислоЗнаков(QString::fromLatin1(нет)), нет);
+    }
+};
+
+QTEST_MAIN(KitTest)
+#include "tst_kit.moc"
