@@ -1,0 +1,165 @@
+// The tool-window kit: the drawing with its letters and fields.
+#include "platform/system.h"
+#include "tests/support/support.h"
+#include "tool_window/drawing.h"
+#include "tool_window/tool_window.h"
+
+#include <QtTest>
+
+using namespace Qt::StringLiterals;
+
+namespace {
+
+const QString Треугольник = u":/kit-test/triangle.svg"_s;
+const QString Прямоугольный = u":/kit-test/right_triangle.svg"_s;
+const QStringList Буквы = { u"a"_s, u"b"_s, u"c"_s, u"α"_s };
+
+// A triangle window as the figure windows are built: two ways, three inputs, a drawing
+// carrying its letters, a result with its caption, and one more result beside it.
+class Окно : public kit::ОкноИнструмента {
+public:
+    Окно()
+        : ОкноИнструмента({ .имя = u"Окно"_s, .заголовок = u"Треугольник"_s, .ширина = 6900, .высота = 3150 })
+    {
+        auto* группа = kit::ГруппаОпций(this);
+        Опция1 = kit::Опция(this, группа, u"Опция1"_s, u"По трём сторонам"_s, 120, 120, 2700, 285);
+        Опция2 = kit::Опция(this, группа, u"Опция2"_s, u"По двум катетам"_s, 120, 450, 2700, 285);
+        for (int i = 0; i < 3; ++i) {
+            const double t = 900 + i * 420;
+            Метки.append(kit::Надпись(this, u"Метка%1"_s.arg(i + 1), {}, 120, t + 15, 1500, 285));
+            Входы.append(kit::Ввод(this, u"Текст%1"_s.arg(i + 1), 1680, t, 1100, 315));
+        }
+        Рисунок1 = kit::Чертёж::Создать(this, u"Рисунок1"_s, Треугольник, 3000, 120, 3600, 2700);
+        Рисунок1->Буква(u"a"_s, u"a"_s, 1590, 1890);
+        Рисунок1->Буква(u"b"_s, u"b"_s, 3060, 900);
+        Рисунок1->Буква(u"c"_s, u"c"_s, 1200, 720);
+        Рисунок1->Буква(u"α"_s, u"α"_s, 870, 1350);
+        Метка4 = kit::Надпись(Рисунок1, u"Метка4"_s, {}, 120, 2355, 1500, 285);
+        Текст4 = kit::Результат(Рисунок1, u"Текст4"_s, 1680, 2325, 1100, 315);
+        Метка5 = kit::Надпись(this, u"Метка5"_s, {}, 120, 2580, 1500, 285);
+        Текст5 = kit::Результат(this, u"Текст5"_s, 1680, 2550, 1100, 315);
+
+        setAttribute(Qt::WA_DeleteOnClose);
+    }
+
+    QRadioButton* Опция1;
+    QRadioButton* Опция2;
+    QList<QLabel*> Метки;
+    QList<QLineEdit*> Входы;
+    kit::Чертёж* Рисунок1;
+    QLabel* Метка4;
+    QLineEdit* Текст4;
+    QLabel* Метка5;
+    QLineEdit* Текст5;
+};
+
+QImage Снимок(QWidget* widget)
+{
+    return widget->grab().toImage().convertToFormat(QImage::Format_RGB32);
+}
+
+// Red pixels in the rectangle, smoothed edges of a red glyph included; the test pictures hold
+// no red of their own.
+int Красных(const QImage& снимок, const QRect& где)
+{
+    int count = 0;
+    for (int y = где.top(); y <= где.bottom(); ++y)
+        for (int x = где.left(); x <= где.right(); ++x) {
+            const QColor цвет = снимок.pixelColor(x, y);
+            count += цвет.red() > 160 && цвет.green() < 110 && цвет.blue() < 110;
+        }
+    return count;
+}
+
+} // namespace
+
+class ToolWindowKitTest : public QObject {
+    Q_OBJECT
+private slots:
+    void initTestCase() { testing::prepare(); }
+    void cleanup() { testing::closeAll(); }
+
+    // Drawing.
+    void lettersShowTheColourGivenByName_data()
+    {
+        QTest::addColumn<QStringList>("given");
+        QTest::addColumn<QStringList>("computed");
+        QTest::addColumn<QStringList>("red");
+        QTest::newRow("new letters are computed") << QStringList() << QStringList() << QStringList();
+        QTest::newRow("one given") << QStringList { "b" } << QStringList() << QStringList { "b" };
+        QTest::newRow("Greek name") << QStringList { "α", "a" } << QStringList() << QStringList { "α", "a" };
+        QTest::newRow("given, then computed")
+            << QStringList { "a", "c" } << QStringList { "a" } << QStringList { "c" };
+    }
+    void lettersShowTheColourGivenByName()
+    {
+        QFETCH(QStringList, given);
+        QFETCH(QStringList, computed);
+        QFETCH(QStringList, red);
+        auto* окно = new Окно;
+        окно->show();
+        for (const QString& буква : given)
+            окно->Рисунок1->Данная(буква);
+        for (const QString& буква : computed)
+            окно->Рисунок1->Искомая(буква);
+        const QImage снимок = Снимок(окно->Рисунок1);
+        for (const QString& буква : Буквы) {
+            const bool данная = red.contains(буква);
+            QCOMPARE(окно->Рисунок1->ЦветБуквы(буква), данная ? QColor(255, 0, 0) : QColor(0, 0, 0));
+            const QRect где = testing::child<QLabel>(окно->Рисунок1, буква)->geometry();
+            QVERIFY2((Красных(снимок, где) > 5) == данная, qPrintable(буква));
+        }
+        testing::shoot(окно, u"drawing"_s);
+    }
+
+    void hidingTheDrawingHidesItsLettersAndFields()
+    {
+        auto* окно = new Окно;
+        окно->show();
+        QLabel* a = testing::child<QLabel>(окно, u"a"_s);
+        QVERIFY(a->isVisible() && окно->Текст4->isVisible() && окно->Метка4->isVisible());
+        окно->Рисунок1->hide();
+        QVERIFY(!a->isVisible() && !окно->Текст4->isVisible() && !окно->Метка4->isVisible());
+        QVERIFY(окно->Текст5->isVisible());
+        окно->Текст4->hide();
+        окно->Рисунок1->show();
+        QVERIFY(a->isVisible() && окно->Метка4->isVisible());
+        QVERIFY(!окно->Текст4->isVisible());
+    }
+
+    void anotherPictureKeepsTheLetters()
+    {
+        auto* окно = new Окно;
+        окно->show();
+        kit::Чертёж* рисунок = окно->Рисунок1;
+        рисунок->Данная(u"b"_s);
+        QLabel* b = testing::child<QLabel>(рисунок, u"b"_s);
+        const QRect где = b->geometry();
+        const QImage прежняя = рисунок->pixmap().toImage();
+        рисунок->Картинка(Прямоугольный);
+        QCOMPARE(рисунок->Картинка(), Прямоугольный);
+        QVERIFY(рисунок->pixmap().toImage() != прежняя);
+        QCOMPARE(рисунок->pixmap().toImage(), platform::Картинка(Прямоугольный, рисунок->size()).toImage());
+        QCOMPARE(testing::child<QLabel>(рисунок, u"b"_s), b);
+        QCOMPARE(b->geometry(), где);
+        QCOMPARE(рисунок->ЦветБуквы(u"b"_s), QColor(255, 0, 0));
+        QVERIFY(Красных(Снимок(рисунок), где) > 5);
+    }
+
+    void fieldsOnTheDrawingAreFoundAndTabbedInOrder()
+    {
+        auto* окно = new Окно;
+        окно->show();
+        QVERIFY(QTest::qWaitForWindowActive(окно));
+        QCOMPARE(окно->findChild<QLineEdit*>(u"Текст4"_s), окно->Текст4);
+        QCOMPARE(окно->findChild<QLabel*>(u"Метка4"_s), окно->Метка4);
+        окно->Входы[2]->setFocus();
+        QTest::keyClick(окно->Входы[2], Qt::Key_Tab);
+        QCOMPARE(QApplication::focusWidget(), окно->Текст4);
+        QTest::keyClick(окно->Текст4, Qt::Key_Tab);
+        QCOMPARE(QApplication::focusWidget(), окно->Текст5);
+    }
+};
+
+QTEST_MAIN(ToolWindowKitTest)
+#include "tst_tool_window.moc"
