@@ -1,9 +1,12 @@
-// The tool-window kit: the drawing with its letters and fields.
+// The tool-window kit: the drawing with its letters and fields and the ways table applied by the
+// option buttons.
 #include "platform/system.h"
 #include "tests/support/support.h"
 #include "tool_window/drawing.h"
 #include "tool_window/tool_window.h"
+#include "tool_window/ways.h"
 
+#include <QSignalSpy>
 #include <QtTest>
 
 using namespace Qt::StringLiterals;
@@ -15,7 +18,8 @@ const QString Прямоугольный = u":/kit-test/right_triangle.svg"_s;
 const QStringList Буквы = { u"a"_s, u"b"_s, u"c"_s, u"α"_s };
 
 // A triangle window as the figure windows are built: two ways, three inputs, a drawing
-// carrying its letters, a result with its caption, and one more result beside it.
+// carrying its letters, a result with its caption, and one more result beside it. No way is
+// chosen until a test clicks an option.
 class Окно : public kit::ОкноИнструмента {
 public:
     Окно()
@@ -39,8 +43,31 @@ public:
         Метка5 = kit::Надпись(this, u"Метка5"_s, {}, 120, 2580, 1500, 285);
         Текст5 = kit::Результат(this, u"Текст5"_s, 1680, 2550, 1100, 315);
 
+        kit::ПриВыборе(Опция1, [this] { kit::ПрименитьСпособ(поТрёмСторонам, Элементы()); });
+        kit::ПриВыборе(Опция2, [this] { kit::ПрименитьСпособ(поДвумКатетам, Элементы()); });
         setAttribute(Qt::WA_DeleteOnClose);
     }
+
+    kit::ЭлементыСпособа Элементы()
+    {
+        return { .подписиВходов = Метки,
+            .входы = { Входы.begin(), Входы.end() },
+            .подписиРезультатов = { Метка4, Метка5 },
+            .чертёж = Рисунок1 };
+    }
+
+    const kit::Способ поТрёмСторонам { .подписиВходов = { u"Сторона a"_s, u"Сторона b"_s, u"Сторона c"_s },
+        .подписиРезультатов = { u"Угол α"_s, u"Площадь"_s },
+        .показаныВходы = {},
+        .данныеБуквы = { u"a"_s, u"b"_s, u"c"_s },
+        .искомыеБуквы = { u"α"_s },
+        .картинка = Треугольник };
+    const kit::Способ поДвумКатетам { .подписиВходов = { u"Катет a"_s, u"Катет b"_s },
+        .подписиРезультатов = { u"Гипотенуза c"_s, u"Площадь"_s },
+        .показаныВходы = { true, true, false },
+        .данныеБуквы = { u"a"_s, u"b"_s },
+        .искомыеБуквы = { u"c"_s, u"α"_s },
+        .картинка = Прямоугольный };
 
     QRadioButton* Опция1;
     QRadioButton* Опция2;
@@ -69,6 +96,15 @@ int Красных(const QImage& снимок, const QRect& где)
             count += цвет.red() > 160 && цвет.green() < 110 && цвет.blue() < 110;
         }
     return count;
+}
+
+QStringList Показанные(const QList<QLabel*>& метки)
+{
+    QStringList shown;
+    for (QLabel* метка : метки)
+        if (метка->isVisible())
+            shown.append(метка->text());
+    return shown;
 }
 
 } // namespace
@@ -158,6 +194,85 @@ private slots:
         QCOMPARE(QApplication::focusWidget(), окно->Текст4);
         QTest::keyClick(окно->Текст4, Qt::Key_Tab);
         QCOMPARE(QApplication::focusWidget(), окно->Текст5);
+    }
+
+    // Ways.
+    void anOptionAppliesItsWay_data()
+    {
+        QTest::addColumn<QString>("first");
+        QTest::addColumn<QString>("then");
+        QTest::addColumn<QStringList>("inputCaptions");
+        QTest::addColumn<int>("inputsShown");
+        QTest::addColumn<QStringList>("resultCaptions");
+        QTest::addColumn<QStringList>("red");
+        QTest::addColumn<QString>("picture");
+        QTest::newRow("two legs") << "Опция1"
+                                  << "Опция2" << QStringList { "Катет a", "Катет b" } << 2
+                                  << QStringList { "Гипотенуза c", "Площадь" } << QStringList { "a", "b" }
+                                  << Прямоугольный;
+        QTest::newRow("back to three sides")
+            << "Опция2"
+            << "Опция1" << QStringList { "Сторона a", "Сторона b", "Сторона c" } << 3
+            << QStringList { "Угол α", "Площадь" } << QStringList { "a", "b", "c" } << Треугольник;
+    }
+    void anOptionAppliesItsWay()
+    {
+        QFETCH(QString, first);
+        QFETCH(QString, then);
+        QFETCH(QStringList, inputCaptions);
+        QFETCH(int, inputsShown);
+        QFETCH(QStringList, resultCaptions);
+        QFETCH(QStringList, red);
+        QFETCH(QString, picture);
+        auto* окно = new Окно;
+        окно->show();
+        testing::click(testing::child<QRadioButton>(окно, first));
+        testing::click(testing::child<QRadioButton>(окно, then));
+        QCOMPARE(Показанные(окно->Метки), inputCaptions);
+        for (int i = 0; i < 3; ++i)
+            QCOMPARE(окно->Входы[i]->isVisible(), i < inputsShown);
+        QCOMPARE(Показанные({ окно->Метка4, окно->Метка5 }), resultCaptions);
+        for (const QString& буква : Буквы)
+            QCOMPARE(
+                окно->Рисунок1->ЦветБуквы(буква), red.contains(буква) ? QColor(255, 0, 0) : QColor(0, 0, 0));
+        QCOMPARE(окно->Рисунок1->Картинка(), picture);
+        testing::shoot(окно, u"way-"_s + then);
+    }
+
+    void aWayComputesNothingAndEmptiesOnlyTheInputsItHides()
+    {
+        auto* окно = new Окно;
+        окно->show();
+        testing::Boxes boxes;
+        for (QLineEdit* вход : окно->Входы)
+            testing::type(вход, u"3"_s);
+        окно->Текст4->setText(u"41,4"_s);
+        окно->Текст5->setText(u"4,5"_s);
+        QSignalSpy edited(окно->Входы[0], &QLineEdit::textEdited);
+        testing::click(окно->Опция2);
+        QCOMPARE(окно->Входы[0]->text(), u"3"_s);
+        QCOMPARE(окно->Входы[1]->text(), u"3"_s);
+        QCOMPARE(окно->Входы[2]->text(), QString());
+        testing::click(окно->Опция1);
+        QVERIFY(окно->Входы[2]->isVisible());
+        QCOMPARE(окно->Входы[2]->text(), QString());
+        QCOMPARE(окно->Текст4->text(), u"41,4"_s);
+        QCOMPARE(окно->Текст5->text(), u"4,5"_s);
+        QCOMPARE(edited.count(), 0);
+        QCOMPARE(boxes.count(), 0);
+    }
+
+    void aWayWithoutADrawingOrCaptionsStillShowsAndHides()
+    {
+        QWidget окно;
+        QLineEdit первое(&окно), второе(&окно);
+        второе.setText(u"7"_s);
+        окно.show();
+        kit::ПрименитьСпособ({ .подписиВходов = { u"x"_s }, .показаныВходы = { true, false } },
+            { .входы = { &первое, &второе } });
+        QVERIFY(первое.isVisible());
+        QVERIFY(!второе.isVisible());
+        QCOMPARE(второе.text(), QString());
     }
 };
 
