@@ -1,11 +1,14 @@
-// The tool-window kit: the drawing with its letters and fields and the ways table applied by the
-// option buttons.
+// The tool-window kit: the drawing with its letters and fields, the ways table applied by the
+// option buttons, and the topic list.
 #include "platform/system.h"
 #include "tests/support/support.h"
 #include "tool_window/drawing.h"
 #include "tool_window/tool_window.h"
+#include "tool_window/topic_list.h"
 #include "tool_window/ways.h"
 
+#include <QListWidget>
+#include <QPlainTextEdit>
 #include <QSignalSpy>
 #include <QtTest>
 
@@ -273,6 +276,83 @@ private slots:
         QVERIFY(первое.isVisible());
         QVERIFY(!второе.isVisible());
         QCOMPARE(второе.text(), QString());
+    }
+
+    // Topic list.
+    void choosingATopicShowsItsTextAndPicture_data()
+    {
+        QTest::addColumn<QString>("how");
+        QTest::addColumn<QString>("topic");
+        QTest::addColumn<QString>("text");
+        QTest::addColumn<QString>("picture");
+        QTest::newRow("mouse, no text of its own") << "mouse"
+                                                   << "Прямоугольный"
+                                                   << "Выберите тему" << Прямоугольный;
+        QTest::newRow("mouse, no picture") << "mouse"
+                                           << "Сноска"
+                                           << "Только текст" << QString();
+        QTest::newRow("arrow keys") << "keys"
+                                    << "Сноска"
+                                    << "Только текст" << QString();
+        QTest::newRow("code") << "code"
+                              << "Пусто"
+                              << "Выберите тему" << QString();
+    }
+    void choosingATopicShowsItsTextAndPicture()
+    {
+        QFETCH(QString, how);
+        QFETCH(QString, topic);
+        QFETCH(QString, text);
+        QFETCH(QString, picture);
+        QWidget окно;
+        auto* список = new QListWidget(&окно);
+        список->setGeometry(0, 0, 200, 120);
+        auto* панель = new QLabel(&окно);
+        auto* рисунок = new QLabel(&окно);
+        рисунок->setGeometry(200, 0, 120, 90);
+        auto* темы = new kit::СписокТем(список, панель, рисунок);
+        темы->БезТекста(u"Выберите тему"_s);
+        темы->Добавить(u"Треугольник"_s, u"Три стороны"_s, Треугольник);
+        темы->Добавить(u"Прямоугольный"_s, {}, Прямоугольный);
+        темы->Добавить(u"Сноска"_s, u"Только текст"_s);
+        темы->Добавить(u"Пусто"_s, {});
+        окно.show();
+        QVERIFY(темы->Выбрать(u"Треугольник"_s));
+        QCOMPARE(панель->text(), u"Три стороны"_s);
+        QCOMPARE(рисунок->pixmap().toImage(), platform::Картинка(Треугольник, рисунок->size()).toImage());
+
+        if (how == "mouse") {
+            QListWidgetItem* item = список->findItems(topic, Qt::MatchExactly).first();
+            QTest::mouseClick(список->viewport(), Qt::LeftButton, {}, список->visualItemRect(item).center());
+        } else if (how == "keys") {
+            список->setFocus();
+            QTest::keyClick(список, Qt::Key_Down);
+            QTest::keyClick(список, Qt::Key_Down);
+        } else {
+            QVERIFY(темы->Выбрать(topic));
+        }
+        QCOMPARE(список->currentItem()->text(), topic);
+        QCOMPARE(панель->text(), text);
+        if (picture.isEmpty())
+            QVERIFY(рисунок->pixmap().isNull());
+        else
+            QCOMPARE(рисунок->pixmap().toImage(), platform::Картинка(picture, рисунок->size()).toImage());
+    }
+
+    void choosingTheCurrentTopicByCodeShowsItAgain()
+    {
+        QWidget окно;
+        auto* список = new QListWidget(&окно);
+        auto* панель = new QPlainTextEdit(&окно);
+        auto* темы = new kit::СписокТем(список, панель);
+        темы->Добавить(u"Один"_s, u"Первый текст"_s);
+        темы->Добавить(u"Два"_s, u"Второй текст"_s);
+        QVERIFY(темы->Выбрать(u"Два"_s));
+        панель->setPlainText(u"правка"_s);
+        QVERIFY(!темы->Выбрать(u"Три"_s));
+        QCOMPARE(панель->toPlainText(), u"правка"_s);
+        QVERIFY(темы->Выбрать(u"Два"_s));
+        QCOMPARE(панель->toPlainText(), u"Второй текст"_s);
     }
 };
 
