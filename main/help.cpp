@@ -3,6 +3,7 @@
 #include "main/help_topics.h"
 #include "platform/system.h"
 #include "platform/windows.h"
+#include "tool_window/topic_list.h"
 
 #include <QVBoxLayout>
 
@@ -50,8 +51,6 @@ QString ТекстСправки(const QString& пункт)
     Список1->setObjectName(QStringLiteral("Список1"));
     Список1->setFont(шрифт);
     Твипы(Список1, 120, 120, 5895, 1470);
-    for (const ТемаСправки& тема : ТемыСправки())
-        Список1->addItem(тема.пункт);
 
     Рамка1 = new QFrame(клиент);
     Рамка1->setObjectName(QStringLiteral("Рамка1"));
@@ -70,8 +69,11 @@ QString ТекстСправки(const QString& пункт)
     Метка1->setStyleSheet(QStringLiteral("QPlainTextEdit{background:rgb(255,255,192);}"));
     Твипы(Метка1, 120, 240, 5655, 2200);
 
-    // The list raises its Click for a mouse click and for a keyboard move alike.
-    connect(Список1, &QListWidget::currentRowChanged, this, [this] { Список1_Click(); });
+    темы = new kit::СписокТем(Список1, Метка1);
+    темы->БезТекста(ТекстБезРаздела);
+    for (const ТемаСправки& тема : ТемыСправки())
+        темы->Добавить(тема.пункт, тема.текст);
+
     connect(Выход1, &QAction::triggered, this, &Форма26::Выход1_Click);
     connect(Копир, &QAction::triggered, this, &Форма26::Копир_Click);
 
@@ -82,16 +84,7 @@ QString ТекстСправки(const QString& пункт)
 
 void Форма26::Form_Load()
 {
-    const auto found = Список1->findItems(
-        QStringLiteral("    1.1 Основные особенности "), Qt::MatchExactly | Qt::MatchCaseSensitive);
-    if (!found.isEmpty())
-        Список1->setCurrentItem(found.first());
-}
-
-void Форма26::Список1_Click()
-{
-    const QListWidgetItem* item = Список1->currentItem();
-    Метка1->setPlainText(ТекстСправки(item ? item->text() : QString()));
+    темы->Выбрать(QStringLiteral("    1.1 Основные особенности "));
 }
 
 void Форма26::Копир_Click()

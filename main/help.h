@@ -1,5 +1,8 @@
-// The Help window: a list of topics and the text of the chosen one, which can be copied.
+// The Help window: a list of topics and the text of the chosen one, which can be copied. The
+// list is the kit's topic list, so a click, an arrow key and Load's choice show a topic alike.
 #pragma once
+
+#include "tool_window/topic_list.h"
 
 #include <QAction>
 #include <QFrame>
@@ -20,10 +23,11 @@ public:
     QAction* авп;
     QAction* Копир;
 
-    void Список1_Click();
     void Копир_Click();
     void Выход1_Click();
 
 private:
     void Form_Load();
+
+    kit::СписокТем* темы;
 };
