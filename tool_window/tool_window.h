@@ -17,7 +17,7 @@
 //   topic_list.h    a list whose selection shows a text or a picture in a panel
 // Number patterns ("0.00", "# ##0", …) live in platform/ beside N and T.
 //
-// A window is a thin reader and writer of its fields on the kit:
+// A window is a thin reader and writer of its fields on the kit (tests/kit builds this one):
 //
 //   class Форма99 : public kit::ОкноИнструмента {
 //   public:
@@ -35,13 +35,21 @@
 //                   { .очистить = { Поле2 }, .текст = u"Уточните параметры!"_s, .фокус = Поле1 }); }
 //       QLineEdit* Поле1; QLineEdit* Поле2;
 //   };
+//
+// The subsystem's registration.cpp hands it to the menu:
+// platform::ЗарегистрироватьОкно<Форма99>(u"Форма99"_s). A result shown to the chosen decimals
+// is kit::ТекстОкругления(x, kit::Знаков(Комбо1)); a look-up by list text is kit::НайтиПоКлючу.
 #pragma once
 
 #include "tool_window/builders.h"
 #include "tool_window/compute.h"
 #include "tool_window/decimals.h"
+#include "tool_window/drawing.h"
 #include "tool_window/guarded.h"
+#include "tool_window/keyed_table.h"
 #include "tool_window/rounding.h"
+#include "tool_window/topic_list.h"
+#include "tool_window/ways.h"
 
 #include <QLabel>
 #include <QPointF>

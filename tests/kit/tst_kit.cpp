@@ -7,6 +7,7 @@
 #include "tool_window/guarded.h"
 #include "tool_window/keyed_table.h"
 #include "tool_window/rounding.h"
+#include "tool_window/tool_window.h"
 
 #include <QApplication>
 #include <QComboBox>
@@ -38,6 +39,30 @@ const Строка Таблица[] = {
 } // namespace
 
 Q_DECLARE_METATYPE(Шаг)
+
+using namespace Qt::Literals::StringLiterals;
+
+// The window of the kit header's example, as it stands there.
+class Форма99 : public kit::ОкноИнструмента {
+public:
+    Форма99()
+        : ОкноИнструмента({ .имя = u"Форма99"_s, .заголовок = u"Круг"_s, .ширина = 3600, .высота = 1800 })
+    {
+        kit::Надпись(this, u"Метка1"_s, u"Диаметр"_s, 120, 165, 1200, 225);
+        Поле1 = kit::Ввод(this, u"Поле1"_s, 1320, 120, 1440, 315);
+        Поле2 = kit::Результат(this, u"Поле2"_s, 1320, 540, 1440, 315);
+        kit::КнопкаСчитать(this, u"Комманда1"_s, 120, 1200, 1500, 435, [this] { AA(); });
+        kit::КнопкаВыход(this, u"Комманда2"_s, 1920, 1200, 1500, 435);
+    }
+    void AA()
+    {
+        kit::Выполнить(
+            [this] { Поле2->setText(platform::T(kit::Квадрат(platform::N(Поле1->text())) * kit::Пи / 4)); },
+            { .очистить = { Поле2 }, .текст = u"Уточните параметры!"_s, .фокус = Поле1 });
+    }
+    QLineEdit* Поле1;
+    QLineEdit* Поле2;
+};
 
 class KitTest : public QObject {
     Q_OBJECT
@@ -263,6 +288,36 @@ private slots:
         QCOMPARE(boxes.size(), 1);
         QCOMPARE(boxes.first().заголовок, platform::ЗаголовокОшибки);
         QCOMPARE(boxes.first().текст, QStringLiteral("Ошибка"));
+    }
+
+    void exampleWindow()
+    {
+        QList<platform::Сообщение> boxes;
+        platform::УстановитьПерехват([&](const platform::Сообщение& m) { boxes << m; });
+        Форма99 окно;
+        окно.show();
+        QCOMPARE(окно.size(), QSize(240, 120));
+        QCOMPARE(окно.minimumSize(), окно.maximumSize());
+        QCOMPARE(окно.font().pointSizeF(), 8.25);
+        auto* считать = окно.findChild<QPushButton*>(u"Комманда1"_s);
+        QVERIFY(считать);
+        QCOMPARE(считать->text(), u"Считать"_s);
+
+        QTest::keyClicks(окно.Поле1, u"1a0"_s); // the filter drops the letter
+        QCOMPARE(окно.Поле1->text(), u"10"_s);
+        QTest::mouseClick(считать, Qt::LeftButton);
+        QCOMPARE(окно.Поле2->text(), u"78,5398163397447"_s);
+        QVERIFY(boxes.isEmpty());
+
+        окно.Поле1->clear();
+        QTest::mouseClick(считать, Qt::LeftButton);
+        QCOMPARE(окно.Поле2->text(), QString());
+        QCOMPARE(boxes.size(), 1);
+        QCOMPARE(boxes.first().текст, u"Уточните параметры!"_s);
+        platform::УстановитьПерехват({});
+
+        QTest::mouseClick(окно.findChild<QPushButton*>(u"Комманда2"_s), Qt::LeftButton);
+        QVERIFY(!окно.isVisible());
     }
 
     void decimalsListTakesOnlyCounts()
