@@ -344,7 +344,9 @@ private slots:
         other.unlock();
         QVERIFY(!ДругаяКопияЗапущена()); // takes the lock now
         QVERIFY(!ДругаяКопияЗапущена()); // and holding it is no second copy
+        // Back to the test's own lock, so none is held in the folder about to be removed.
         УстановитьФайлБлокировки(testing::programFolder() + QStringLiteral("/korvein.lock"));
+        QVERIFY(!ДругаяКопияЗапущена());
     }
 };
 
