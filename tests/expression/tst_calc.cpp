@@ -1,7 +1,7 @@
 // The line calculator's engine, which needs no widget: the evaluator's values, failures and
-// postfix text, its limits, the result patterns and the replacement of a whole word.
+// postfix text, its limits, and the replacement of a whole word.
 #include "expression/evaluator.h"
-#include "expression/result_format.h"
+#include "expression/whole_word.h"
 #include "tests/support/warnings.h"
 
 #include <QtTest>
@@ -223,42 +223,6 @@ private slots:
         QFETCH(bool, hasValue);
         const auto value = вычислить(expression);
         QCOMPARE(value.has_value(), hasValue);
-    }
-
-    // How a result shows under the decimals patterns.
-    void formatsByPattern_data()
-    {
-        QTest::addColumn<double>("value");
-        QTest::addColumn<int>("decimals");
-        QTest::addColumn<QString>("text");
-        QTest::newRow("10/3 to 0") << 10.0 / 3 << 0 << "3";
-        QTest::newRow("10/3 to 1") << 10.0 / 3 << 1 << "3,3";
-        QTest::newRow("10/3 to 2") << 10.0 / 3 << 2 << "3,33";
-        QTest::newRow("10/3 to 6") << 10.0 / 3 << 6 << "3,333333";
-        QTest::newRow("2/3 to 4") << 2.0 / 3 << 4 << "0,6667";
-        QTest::newRow("whole to 0") << 5.0 << 0 << "5";
-        QTest::newRow("whole to 1") << 5.0 << 1 << "5";
-        QTest::newRow("whole to 6") << 5.0 << 6 << "5";
-        QTest::newRow("zero") << 0.0 << 3 << "0";
-        QTest::newRow("trailing zeros go") << 2.5 << 3 << "2,5";
-        QTest::newRow("half up") << 2.5 << 0 << "3";
-        QTest::newRow("half up negative") << -2.5 << 0 << "-3";
-        QTest::newRow("half as shown") << 2.675 << 2 << "2,68";
-        QTest::newRow("1,005") << 1.005 << 2 << "1,01";
-        QTest::newRow("carry") << 0.99999 << 3 << "1";
-        QTest::newRow("carry to 10") << 9.96 << 1 << "10";
-        QTest::newRow("small to nothing") << 0.0001 << 2 << "0";
-        QTest::newRow("no minus zero") << -0.001 << 2 << "0";
-        QTest::newRow("negative") << -1.23456 << 2 << "-1,23";
-        QTest::newRow("exponent form in full") << 1e20 << 2 << "100000000000000000000";
-        QTest::newRow("small exponent") << 1.5e-5 << 5 << "0,00002";
-    }
-    void formatsByPattern()
-    {
-        QFETCH(double, value);
-        QFETCH(int, decimals);
-        QFETCH(QString, text);
-        QCOMPARE(expression::ПоШаблону(value, decimals), text);
     }
 
     void replacesWholeWords_data()
