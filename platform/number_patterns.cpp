@@ -53,46 +53,62 @@ struct Вид {
     return вид;
 }
 
+// A magnitude as plain decimal digits, `целых` of them before the decimal point.
+struct Цифры {
+    QByteArray цифры;
+    qsizetype целых;
+};
+
+// The 15 significant digits T shows, whatever the C locale: 2,675 is 267500000000000, 1 whole.
+Цифры значащие(double модуль)
+{
+    char buffer[40]; // d.dddddddddddddde±XXX
+    const auto written
+        = std::to_chars(buffer, buffer + sizeof buffer, модуль, std::chars_format::scientific, 14);
+    const QByteArray text(buffer, written.ptr - buffer);
+    const qsizetype e = text.indexOf('e');
+    Цифры ц { text.left(e), std::atoi(text.constData() + e + 1) + 1 };
+    ц.цифры.remove(1, 1); // the point
+    if (ц.целых <= 0) {
+        ц.цифры.prepend(QByteArray(1 - ц.целых, '0'));
+        ц.целых = 1;
+    }
+    if (ц.цифры.size() < ц.целых)
+        ц.цифры.append(QByteArray(ц.целых - ц.цифры.size(), '0'));
+    return ц;
+}
+
+// Keeps `дробных` decimals, half away from zero; a carry may add a whole digit.
+void округлить(Цифры& ц, qsizetype дробных)
+{
+    const qsizetype keep = ц.целых + дробных;
+    if (ц.цифры.size() <= keep)
+        return;
+    const bool up = ц.цифры.at(keep) >= '5';
+    ц.цифры.truncate(keep);
+    if (!up)
+        return;
+    qsizetype i = keep - 1;
+    while (i >= 0 && ц.цифры.at(i) == '9')
+        ц.цифры[i--] = '0';
+    if (i >= 0) {
+        ++ц.цифры[i];
+    } else {
+        ц.цифры.prepend('1');
+        ++ц.целых;
+    }
+}
+
 QString записать(double x, const Вид& вид)
 {
     if (!Finite(x))
         throw НеЧисло("result is not finite");
-    // The 15 significant digits T shows: d.dddddddddddddde±XX, whatever the C locale.
-    char buffer[40];
-    const auto written
-        = std::to_chars(buffer, buffer + sizeof buffer, std::fabs(x), std::chars_format::scientific, 14);
-    const QByteArray text(buffer, written.ptr - buffer);
-    const qsizetype e = text.indexOf('e');
-    QByteArray digits = text.left(e);
-    digits.remove(1, 1);
-    qsizetype integerDigits = std::atoi(text.constData() + e + 1) + 1;
-    if (integerDigits <= 0) {
-        digits.prepend(QByteArray(1 - integerDigits, '0'));
-        integerDigits = 1;
-    }
-    if (digits.size() < integerDigits)
-        digits.append(QByteArray(integerDigits - digits.size(), '0'));
+    Цифры ц = значащие(std::fabs(x));
+    округлить(ц, вид.дробныхНеБолее);
+    const bool zero = ц.цифры.count('0') == ц.цифры.size();
 
-    const qsizetype keep = integerDigits + вид.дробныхНеБолее;
-    if (digits.size() > keep) {
-        const bool up = digits.at(keep) >= '5';
-        digits.truncate(keep);
-        if (up) {
-            qsizetype i = keep - 1;
-            while (i >= 0 && digits.at(i) == '9')
-                digits[i--] = '0';
-            if (i < 0) {
-                digits.prepend('1');
-                ++integerDigits;
-            } else {
-                ++digits[i];
-            }
-        }
-    }
-    const bool zero = digits.count('0') == digits.size();
-
-    QByteArray whole = digits.left(integerDigits);
-    QByteArray fraction = digits.mid(integerDigits);
+    QByteArray whole = ц.цифры.left(ц.целых);
+    QByteArray fraction = ц.цифры.mid(ц.целых);
     while (whole.size() > вид.целыхНеМенее && whole.front() == '0')
         whole.remove(0, 1);
     if (whole.size() < вид.целыхНеМенее)
