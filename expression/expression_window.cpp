@@ -1,9 +1,10 @@
 #include "expression/expression_window.h"
 
-#include "expression/result_format.h"
+#include "expression/whole_word.h"
 #include "modules/on_top.h"
 #include "platform/messages.h"
 #include "platform/number.h"
+#include "platform/number_patterns.h"
 #include "platform/system.h"
 #include "platform/windows.h"
 #include "tool_window/guarded.h"
@@ -399,7 +400,7 @@ void Форма46::Равно()
         return;
     }
     if (*n >= 0 && *n <= 6 && *n == std::trunc(*n))
-        Текст2->setText(expression::ПоШаблону(*result, int(*n)));
+        Текст2->setText(platform::ПоШаблону(*result, int(*n)));
     Текст1->clear();
     Текст1->setFocus();
 }

@@ -40,7 +40,7 @@ public:
     bool Показан() const { return значок->isVisible(); }
     QSystemTrayIcon* Значок() const { return значок; }
 
-    // The platform's answer, unless a test decided otherwise.
+    // The platform's answer, or the one a test put in its place.
     static bool ОбластьЕсть();
     static void ПодменитьОбласть(std::optional<bool> есть);
 

@@ -316,7 +316,7 @@ void Форма1::ПостроитьЭлементы()
     Проверка1->setObjectName(QStringLiteral("Проверка1"));
     Проверка1->hide();
 
-    // Display fields take no typing but Backspace, like the original's filtered text boxes.
+    // Display fields only show results: they take no typing but Backspace.
     for (QLineEdit* field : { Поле1, Поле2, Поле_знак, Степень, Степень1, П4 })
         УстановитьФильтр(field, БезВвода);
 }

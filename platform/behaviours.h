@@ -23,8 +23,8 @@ void ПриНажатииКлавиши(QWidget* field, ОбработчикКл
 // picture's mouse press); the event goes on to the widget as usual.
 void ПриСобытии(QWidget* widget, QEvent::Type type, std::function<void()> action);
 
-// Makes the list an editable one of the classic kind: it never grows, completes nothing, and
-// a typed text that matches an item is no choice until the user picks it from the list.
+// Makes the list editable the way the program's lists are: it never grows, completes nothing,
+// and a typed text that matches an item is no choice until the user picks it from the list.
 void ПравимыйСписок(QComboBox* список);
 
 // A double-click on the field shows the main window and writes the field's whole text into

@@ -90,7 +90,7 @@ void УстановитьЗаменыШрифтов()
         QStringLiteral("Arial"), { QStringLiteral("Liberation Sans"), QStringLiteral("DejaVu Sans") });
     QFont::insertSubstitutions(QStringLiteral("Times New Roman"),
         { QStringLiteral("Liberation Serif"), QStringLiteral("DejaVu Serif") });
-    // The windows were laid out for the classic 8-point dialog font.
+    // The windows are laid out in twips for an 8-point dialog font.
     QApplication::setFont(Шрифт(QStringLiteral("MS Sans Serif"), 8.25));
 }
 

@@ -63,7 +63,7 @@ template <class W> W* Показать()
     return window;
 }
 
-// A line across the window, the classic Line control: a plain or sunken rule.
+// A line across the window: a plain or sunken rule.
 QFrame* Линия(QWidget* parent, const QString& имя, double left, double top, double width, double height,
     QFrame::Shadow тень = QFrame::Plain);
 
@@ -78,7 +78,7 @@ template <class W> void ЗарегистрироватьОкно(const QString& 
     ЗарегистрироватьОкно(имя, [] { return static_cast<QWidget*>(Показать<W>()); });
 }
 
-// Font families of the classic look ("MS Sans Serif", "Arial", "Times New Roman") mapped to
+// The font families the windows name ("MS Sans Serif", "Arial", "Times New Roman") mapped to
 // installed ones, sizes in points; the application's default font becomes MS Sans Serif 8.25.
 void УстановитьЗаменыШрифтов();
 QFont Шрифт(const QString& семейство, double пункты, bool жирный = false, bool подчёркнутый = false);

@@ -1,4 +1,5 @@
-// Time of Calc on a long expression of 10 000 tokens: conversion to postfix and evaluation.
+// Time of Calc, conversion to postfix and evaluation: on long expressions of 10 000 tokens,
+// and on the longest lines the field holds, which must come back at once.
 #include "expression/evaluator.h"
 
 #include <QtTest>
@@ -33,6 +34,33 @@ private slots:
         }
         QVERIFY(value.has_value());
         QCOMPARE(*value, 5.5 - 5.5 * (blocks - 1) - 1);
+    }
+
+    void longestLine_data()
+    {
+        QTest::addColumn<QString>("expression");
+        QTest::addColumn<bool>("hasValue");
+        const int field = 32767;
+        QTest::newRow("sum") << QStringLiteral("1+").repeated(field / 2) + QStringLiteral("1") << true;
+        QTest::newRow("groups") << QStringLiteral("(").repeated(field) << false;
+        QTest::newRow("functions") << QStringLiteral("sin ").repeated(field / 4) << false;
+        QTest::newRow("powers") << QStringLiteral("2^").repeated(field / 2) + QStringLiteral("1") << false;
+        QTest::newRow("signs") << QStringLiteral("-").repeated(field) << false;
+        QTest::newRow("one number") << QStringLiteral("9").repeated(field) << false;
+        QTest::newRow("pi pi") << QStringLiteral("pi").repeated(field / 2) << false;
+    }
+    void longestLine()
+    {
+        QFETCH(QString, expression);
+        QFETCH(bool, hasValue);
+        std::optional<double> value;
+        QBENCHMARK
+        {
+            Calc calc;
+            calc.setExpression(expression);
+            value = calc.Evaluate();
+        }
+        QCOMPARE(value.has_value(), hasValue);
     }
 
     void tenThousandTokensFinite()

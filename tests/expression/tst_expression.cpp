@@ -1,34 +1,22 @@
-// The line calculator: the evaluator's values, failures and postfix text, its limits, the
-// result patterns, and the window driven as a person would: typing and Enter, the decimals,
-// the history, copy and paste, the hand-back, the way to and from the main window, the
-// picture buttons, the sizes, keep-above and the notification-area icon.
-#include "expression/evaluator.h"
+// The line calculator's window driven as a person would: typing and Enter, the decimals, the
+// history, copy and paste, the hand-back, the way to and from the main window, the picture
+// buttons, the sizes, keep-above and the notification-area icon. The engine is in tst_calc.
 #include "expression/expression_window.h"
-#include "expression/result_format.h"
 #include "main/main_window.h"
 #include "platform/number.h"
 #include "platform/system.h"
 #include "platform/windows.h"
 #include "tests/support/support.h"
 
-#include <QElapsedTimer>
 #include <QMouseEvent>
 #include <QPushButton>
 #include <QtTest>
-#include <cmath>
 
 namespace {
 
 const QString неЗакончено = QStringLiteral("необходимо закончить вводимое выражение!");
 const QString уточнитеВычисление = QStringLiteral("Уточните вводимое выражение!!!!!");
 const QString уточните = QStringLiteral("Уточните вводимое выражение!");
-
-std::optional<double> вычислить(const QString& text)
-{
-    Calc calc;
-    calc.setExpression(text);
-    return calc.Evaluate();
-}
 
 QString повтор(const QString& кусок, int times)
 {
@@ -90,269 +78,6 @@ private slots:
         TrayIcon::ПодменитьОбласть(false);
         testing::closeAll();
         окно = nullptr;
-    }
-
-    // --- the evaluator ---
-
-    void evaluates_data()
-    {
-        QTest::addColumn<QString>("expression");
-        QTest::addColumn<double>("value");
-        QTest::newRow("precedence") << "2+3*4" << 14.0;
-        QTest::newRow("left to right /") << "8/2/2" << 2.0;
-        QTest::newRow("left to right -") << "1-2-3" << -4.0;
-        QTest::newRow("% then *") << "10%3*2" << 2.0;
-        QTest::newRow("^ before *") << "2*3^2" << 18.0;
-        QTest::newRow("^ before /") << "36/3^2" << 4.0;
-        QTest::newRow("^ to the right") << "2^3^2" << 512.0;
-        QTest::newRow("^ signed exponent") << "2^-1" << 0.5;
-        QTest::newRow("^ chain signed") << "2^2^-1" << std::sqrt(2.0);
-        QTest::newRow("sign of a factor under ^") << "-2^2" << 4.0;
-        QTest::newRow("group") << "2*(3+4)*5" << 70.0;
-        QTest::newRow("times minus") << "2*-3" << -6.0;
-        QTest::newRow("minus minus") << "2--3" << 5.0;
-        QTest::newRow("minus plus") << "2-+3" << -1.0;
-        QTest::newRow("leading plus") << "+4" << 4.0;
-        QTest::newRow("negated group") << "-(2+3)" << -5.0;
-        QTest::newRow("negated product") << "-(2*3)" << -6.0;
-        QTest::newRow("negated nested") << "-((1+2)+3)" << -6.0;
-        QTest::newRow("double negation") << "-(-(2))" << 2.0;
-        QTest::newRow("closing ) added") << "(2+3" << 5.0;
-        QTest::newRow("two ) added") << "((2+3)*2" << 10.0;
-        QTest::newRow("blanks") << "  2 +  3 * 4 " << 14.0;
-        QTest::newRow("SIN upper case") << "SIN(0)" << 0.0;
-        QTest::newRow("sin without ()") << "sin 0" << 0.0;
-        QTest::newRow("sin one factor") << "sin 2*3" << std::sin(2.0) * 3;
-        QTest::newRow("sin of π/2") << "SIN(3,14159265358979/2)*2" << 2.0;
-        QTest::newRow("negated sin") << "-sin 0" << 0.0;
-        QTest::newRow("sin sin") << "sin sin 1" << std::sin(std::sin(1.0));
-        QTest::newRow("cos") << "cos(0)" << 1.0;
-        QTest::newRow("tan") << "tan(1)" << std::tan(1.0);
-        QTest::newRow("atn") << "atn(1)*4" << 4 * std::atan(1.0);
-        QTest::newRow("exp") << "exp(2)" << std::exp(2.0);
-        QTest::newRow("log natural") << "log(exp(3))" << 3.0;
-        QTest::newRow("pi") << "pi" << 3.14159265358979;
-        QTest::newRow("-pi") << "-pi" << -3.14159265358979;
-        QTest::newRow("PI upper") << "2*PI" << 6.28318530717958;
-        QTest::newRow("e") << "e" << 2.71828182845905;
-        QTest::newRow("-E") << "-E" << -2.71828182845905;
-        QTest::newRow("% rounds half to even") << "6,5%4" << 2.0;
-        QTest::newRow("% sign of A") << "-7%3" << -1.0;
-        QTest::newRow("% sign of B ignored") << "7%-3" << 1.0;
-        QTest::newRow("% 7,5 rounds to 8") << "7,5%2" << 0.0;
-        QTest::newRow("comma") << "2,5*2" << 5.0;
-        QTest::newRow("point") << "2.5*2" << 5.0;
-        QTest::newRow("exponent") << "1e5" << 100000.0;
-        QTest::newRow("exponent minus") << "1E-05" << 1e-5;
-        QTest::newRow("exponent plus") << "1,5E+20" << 1.5e20;
-        QTest::newRow("exponent then minus") << "1E-05-1" << 1e-5 - 1;
-        QTest::newRow("e minus number") << "e-1" << 2.71828182845905 - 1;
-        QTest::newRow("root by power") << "2^0,5" << std::sqrt(2.0);
-    }
-    void evaluates()
-    {
-        QFETCH(QString, expression);
-        QFETCH(double, value);
-        const auto result = вычислить(expression);
-        QVERIFY2(result.has_value(), qPrintable(expression));
-        QCOMPARE(*result + 1.0, value + 1.0); // fuzzy, also near zero
-    }
-
-    void fails_data()
-    {
-        QTest::addColumn<QString>("expression");
-        QTest::newRow("empty") << "";
-        QTest::newRow("blanks") << "   ";
-        QTest::newRow("two operands") << "2 3";
-        QTest::newRow("operand then group") << "2(3)";
-        QTest::newRow("two operands in a group") << "(2 3)";
-        QTest::newRow("stray )") << "2+3)";
-        QTest::newRow(")") << ")";
-        QTest::newRow("(") << "(";
-        QTest::newRow("()") << "()";
-        QTest::newRow("power without exponent") << "5^";
-        QTest::newRow("% without divisor") << "5%";
-        QTest::newRow("plus at the end") << "2+";
-        QTest::newRow("two operators") << "2**3";
-        QTest::newRow("two carets") << "2^^3";
-        QTest::newRow("operator first") << "*2";
-        QTest::newRow("two signs") << "--5";
-        QTest::newRow("function alone") << "sin";
-        QTest::newRow("function glued") << "sin30";
-        QTest::newRow("word") << "abc";
-        QTest::newRow("2пи") << "2пи";
-        QTest::newRow("e glued") << "2e";
-        QTest::newRow("two commas") << "1,2,3";
-        QTest::newRow("division by zero") << "1/0";
-        QTest::newRow("zero by zero") << "0/0";
-        QTest::newRow("% by zero") << "5%0,4";
-        QTest::newRow("% beyond 32 bits") << "3000000000%2";
-        QTest::newRow("power overflow") << "10^400";
-        QTest::newRow("product overflow") << "1e308*10";
-        QTest::newRow("sum overflow") << "1,7e308+1,7e308";
-        QTest::newRow("no real root") << "(-8)^(1/3)";
-        QTest::newRow("zero to minus one") << "0^-1";
-        QTest::newRow("log of zero") << "log(0)";
-        QTest::newRow("log of negative") << "log(-1)";
-        QTest::newRow("exp overflow") << "exp(1000)";
-        QTest::newRow("number too big") << "1e400";
-    }
-    void fails()
-    {
-        QFETCH(QString, expression);
-        QVERIFY2(!вычислить(expression).has_value(), qPrintable(expression));
-    }
-
-    void writesPostfix_data()
-    {
-        QTest::addColumn<QString>("expression");
-        QTest::addColumn<QString>("postfix");
-        QTest::newRow("precedence") << "2+3*4"
-                                    << "2 3 4 * + ";
-        QTest::newRow("power") << "2*3^2"
-                               << "2 3 2 ^ * ";
-        QTest::newRow("power right") << "2^3^2"
-                                     << "2 3 2 ^ ^ ";
-        QTest::newRow("negated function") << "-sin 0"
-                                          << "0 -sin ";
-        QTest::newRow("negated group") << "-(2*3)"
-                                       << "2 3 * -1 * ";
-        QTest::newRow("exponent form") << "1E-05+1"
-                                       << "1e-05 1 + ";
-    }
-    void writesPostfix()
-    {
-        QFETCH(QString, expression);
-        QFETCH(QString, postfix);
-        Calc calc;
-        calc.setExpression(expression);
-        QCOMPARE(calc.Expression(), expression);
-        QCOMPARE(calc.Postfix(), postfix);
-    }
-
-    // Hundreds of values wait on the stack at once; none may be dropped.
-    void keepsEveryPendingValue()
-    {
-        // 1-(1-(1-(…(1-0)…))) with 301 ones is 1; a dropped value changes it.
-        const int n = 301;
-        QCOMPARE(
-            вычислить(повтор(QStringLiteral("1-("), n) + QStringLiteral("0")), std::optional<double>(1.0));
-        // 1+2+…: a long flat sum.
-        QString sum = QStringLiteral("0");
-        for (int i = 1; i <= 1000; ++i)
-            sum += QStringLiteral("+%1").arg(i);
-        QCOMPARE(вычислить(sum), std::optional<double>(500500.0));
-        // 2^1^1^…^1 puts every operand on the stack before the first power.
-        QCOMPARE(вычислить(QStringLiteral("3^") + повтор(QStringLiteral("1^"), 500) + QStringLiteral("2")),
-            std::optional<double>(3.0));
-    }
-
-    void boundsNesting_data()
-    {
-        QTest::addColumn<QString>("open");
-        QTest::addColumn<QString>("close");
-        QTest::newRow("groups") << "("
-                                << ")";
-        QTest::newRow("functions") << "sin "
-                                   << "";
-        QTest::newRow("negated groups") << "-("
-                                        << ")";
-    }
-    void boundsNesting()
-    {
-        QFETCH(QString, open);
-        QFETCH(QString, close);
-        const int limit = Calc::НаибольшаяВложенность;
-        QVERIFY(вычислить(повтор(open, limit) + QStringLiteral("0") + повтор(close, limit)).has_value());
-        QVERIFY(
-            !вычислить(повтор(open, limit + 1) + QStringLiteral("0") + повтор(close, limit + 1)).has_value());
-    }
-
-    // The longest text the field holds returns quickly, with a value or a failure.
-    void longInputIsQuick_data()
-    {
-        QTest::addColumn<QString>("expression");
-        QTest::addColumn<bool>("hasValue");
-        const int field = 32767;
-        QTest::newRow("sum") << повтор(QStringLiteral("1+"), field / 2) + QStringLiteral("1") << true;
-        QTest::newRow("groups") << повтор(QStringLiteral("("), field) << false;
-        QTest::newRow("functions") << повтор(QStringLiteral("sin "), field / 4) << false;
-        QTest::newRow("powers") << повтор(QStringLiteral("2^"), field / 2) + QStringLiteral("1") << false;
-        QTest::newRow("signs") << повтор(QStringLiteral("-"), field) << false;
-        QTest::newRow("one number") << повтор(QStringLiteral("9"), field) << false;
-        QTest::newRow("pi pi") << повтор(QStringLiteral("pi"), field / 2) << false;
-    }
-    void longInputIsQuick()
-    {
-        QFETCH(QString, expression);
-        QFETCH(bool, hasValue);
-        QElapsedTimer timer;
-        timer.start();
-        const auto value = вычислить(expression);
-        QCOMPARE(value.has_value(), hasValue);
-        QVERIFY2(timer.elapsed() < 1000, qPrintable(QString::number(timer.elapsed())));
-    }
-
-    // How a result shows under the decimals patterns.
-    void formatsByPattern_data()
-    {
-        QTest::addColumn<double>("value");
-        QTest::addColumn<int>("decimals");
-        QTest::addColumn<QString>("text");
-        QTest::newRow("10/3 to 0") << 10.0 / 3 << 0 << "3";
-        QTest::newRow("10/3 to 1") << 10.0 / 3 << 1 << "3,3";
-        QTest::newRow("10/3 to 2") << 10.0 / 3 << 2 << "3,33";
-        QTest::newRow("10/3 to 6") << 10.0 / 3 << 6 << "3,333333";
-        QTest::newRow("2/3 to 4") << 2.0 / 3 << 4 << "0,6667";
-        QTest::newRow("whole to 0") << 5.0 << 0 << "5";
-        QTest::newRow("whole to 1") << 5.0 << 1 << "5";
-        QTest::newRow("whole to 6") << 5.0 << 6 << "5";
-        QTest::newRow("zero") << 0.0 << 3 << "0";
-        QTest::newRow("trailing zeros go") << 2.5 << 3 << "2,5";
-        QTest::newRow("half up") << 2.5 << 0 << "3";
-        QTest::newRow("half up negative") << -2.5 << 0 << "-3";
-        QTest::newRow("half as shown") << 2.675 << 2 << "2,68";
-        QTest::newRow("1,005") << 1.005 << 2 << "1,01";
-        QTest::newRow("carry") << 0.99999 << 3 << "1";
-        QTest::newRow("carry to 10") << 9.96 << 1 << "10";
-        QTest::newRow("small to nothing") << 0.0001 << 2 << "0";
-        QTest::newRow("no minus zero") << -0.001 << 2 << "0";
-        QTest::newRow("negative") << -1.23456 << 2 << "-1,23";
-        QTest::newRow("exponent form in full") << 1e20 << 2 << "100000000000000000000";
-        QTest::newRow("small exponent") << 1.5e-5 << 5 << "0,00002";
-    }
-    void formatsByPattern()
-    {
-        QFETCH(double, value);
-        QFETCH(int, decimals);
-        QFETCH(QString, text);
-        QCOMPARE(expression::ПоШаблону(value, decimals), text);
-    }
-
-    void replacesWholeWords_data()
-    {
-        QTest::addColumn<QString>("text");
-        QTest::addColumn<QString>("result");
-        QTest::newRow("alone") << "ПИ"
-                               << "3,14";
-        QTest::newRow("between operators") << "2*ПИ/(ПИ)"
-                                           << "2*3,14/(3,14)";
-        QTest::newRow("blanks") << "2 ПИ"
-                                << "2 3,14";
-        QTest::newRow("after digit") << "2ПИ"
-                                     << "2ПИ";
-        QTest::newRow("before digit") << "ПИ2"
-                                      << "ПИ2";
-        QTest::newRow("inside a word") << "ПИПИ"
-                                       << "ПИПИ";
-        QTest::newRow("after comma") << "2,ПИ"
-                                     << "2,ПИ";
-    }
-    void replacesWholeWords()
-    {
-        QFETCH(QString, text);
-        QFETCH(QString, result);
-        QCOMPARE(expression::ЗаменитьСлово(text, QStringLiteral("ПИ"), QStringLiteral("3,14")), result);
     }
 
     // --- the window ---
@@ -554,9 +279,9 @@ private slots:
         QCOMPARE(окно->Список2->count(), 1);
     }
 
-    // A line as long as the field holds, pasted in, gives its whole value or a failure at once;
-    // π written out must not push the tail of the line out of the normalised text.
-    void fullLineIsQuick_data()
+    // A line as long as the field holds, pasted in, gives its whole value or a failure; π
+    // written out must not push the tail of the line out of the normalised text.
+    void fullLineGivesResultOrBox_data()
     {
         QTest::addColumn<QString>("line");
         QTest::addColumn<QString>("resultStart");
@@ -572,7 +297,7 @@ private slots:
         QTest::newRow("π beyond the field")
             << повтор(QStringLiteral("пи+"), field / 3 - 1) + QStringLiteral("пи") << "" << уточните;
     }
-    void fullLineIsQuick()
+    void fullLineGivesResultOrBox()
     {
         QFETCH(QString, line);
         QFETCH(QString, resultStart);
@@ -582,10 +307,7 @@ private slots:
         platform::ПоместитьВБуфер(line);
         testing::click(окно->кн_5);
         QCOMPARE(окно->Текст1->text().size(), line.size());
-        QElapsedTimer timer;
-        timer.start();
         testing::key(окно->Текст1, Qt::Key_Return, QStringLiteral("\r"));
-        QVERIFY2(timer.elapsed() < 1000, qPrintable(QString::number(timer.elapsed())));
         QCOMPARE(окно->Список2->item(0)->text(), line);
         if (message.isEmpty()) {
             QCOMPARE(boxes.count(), 0);

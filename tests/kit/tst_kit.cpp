@@ -2,6 +2,7 @@
 // runner, keyed tables and the decimals list.
 #include "platform/messages.h"
 #include "platform/number.h"
+#include "tests/support/warnings.h"
 #include "tool_window/compute.h"
 #include "tool_window/decimals.h"
 #include "tool_window/guarded.h"
@@ -67,6 +68,8 @@ public:
 class KitTest : public QObject {
     Q_OBJECT
 private slots:
+    void initTestCase() { testing::failOnWarnings(); }
+
     void guardedStepsFail_data()
     {
         QTest::addColumn<Шаг>("step");

@@ -323,7 +323,7 @@ private slots:
         testing::shoot(w, window + "-open");
     }
 
-    // --- The Parts' examples in every window ---------------------------------------------
+    // --- Worked examples in every window ---------------------------------------------------
 
     void examples_data()
     {
@@ -769,7 +769,7 @@ private slots:
         QCOMPARE(w->focusWidget(), Поле(w, focus));
     }
 
-    // --- Decided behaviours ----------------------------------------------------------------
+    // --- Mended cases ----------------------------------------------------------------------
 
     void decimalsTakeOnlyListedCounts()
     {

@@ -4,6 +4,7 @@
 #include "main/main_window.h"
 #include "platform/behaviours.h"
 #include "platform/system.h"
+#include "tests/support/warnings.h"
 
 #include <QAbstractScrollArea>
 #include <QApplication>
@@ -28,18 +29,27 @@ QList<Boxes*>& recorders()
 
 void prepare()
 {
+    failOnWarnings();
     platform::УстановитьЗаменыШрифтов();
     platform::УстановитьПапкуПрограммы(folder().path());
     platform::УстановитьФайлБлокировки(folder().path() + QStringLiteral("/korvein.lock"));
     platform::УстановитьЗавершение([] {});
     main_window::install();
-    // Boxes outside any recorder are still never shown: a test must not block.
+    // A box no recorder waits for is never shown (a test must not block) and fails the test.
     platform::УстановитьПерехват([](const platform::Сообщение& box) {
         if (recorders().isEmpty())
-            qWarning("unexpected box: %s | %s", qPrintable(box.заголовок), qPrintable(box.текст));
+            fail(QStringLiteral("unexpected box: %1 | %2").arg(box.заголовок, box.текст));
         for (Boxes* recorder : recorders())
             recorder->all.append(box);
     });
+}
+
+void fail(const QString& message, std::source_location where)
+{
+    if (QTest::currentTestFunction())
+        QTest::qFail(qPrintable(message), where.file_name(), int(where.line()));
+    else
+        qWarning("%s", qPrintable(message));
 }
 
 QString programFolder()
@@ -100,14 +110,16 @@ void retype(QWidget* field, const QString& text)
     type(field, text);
 }
 
-void choose(QWidget* field, const QString& item)
+void choose(QWidget* field, const QString& item, std::source_location where)
 {
     auto* combo = qobject_cast<QComboBox*>(field);
-    if (!combo)
+    if (!combo) {
+        fail(QStringLiteral("no list to choose %1 from").arg(item), where);
         return;
+    }
     const int index = combo->findText(item, Qt::MatchExactly | Qt::MatchCaseSensitive);
     if (index < 0) {
-        qWarning("no item %s", qPrintable(item));
+        fail(QStringLiteral("no item %1 in %2").arg(item, combo->objectName()), where);
         return;
     }
     combo->setCurrentIndex(index);

@@ -12,15 +12,16 @@
 #include <QTemporaryDir>
 #include <QTest>
 #include <QWidget>
+#include <source_location>
 
 namespace testing {
 
-// Call from initTestCase(): registers every window and points the program folder and the
-// single-copy lock at a fresh temporary folder.
+// Call from initTestCase(): registers every window, points the program folder and the
+// single-copy lock at a fresh temporary folder, and makes every Qt warning fail its test.
 void prepare();
 QString programFolder();
 
-// Records every box shown while it lives.
+// Records every box shown while it lives. A box shown while no recorder lives fails the test.
 class Boxes {
 public:
     Boxes();
@@ -41,12 +42,18 @@ template <class W> W* open()
 void close(QWidget* window);
 void closeAll();
 
-// The named child, failing the test when it is missing.
-template <class T> T* child(QObject* parent, const QString& name)
+// Records a failure at the caller's line in the running test function, which goes on;
+// outside a test function, a warning.
+void fail(const QString& message, std::source_location where = std::source_location::current());
+
+// The named child, failing the test when it is missing (the null that comes back then ends
+// the run at its first use, after the failure is logged).
+template <class T>
+T* child(QObject* parent, const QString& name, std::source_location where = std::source_location::current())
 {
     T* found = parent->findChild<T*>(name);
     if (!found)
-        qWarning("no child %s", qPrintable(name));
+        fail(QStringLiteral("no child %1 of %2").arg(name, parent->objectName()), where);
     return found;
 }
 
@@ -59,8 +66,9 @@ void click(QWidget* widget);
 void doubleClick(QWidget* widget);
 // Replaces the field's text through the keyboard: select all, then type.
 void retype(QWidget* field, const QString& text);
-// Chooses a list item the way a user does (the activated signal fires).
-void choose(QWidget* combo, const QString& item);
+// Chooses a list item the way a user does (the activated signal fires); a missing item fails.
+void choose(
+    QWidget* combo, const QString& item, std::source_location where = std::source_location::current());
 QString text(const QWidget* field);
 
 // Saves a picture of the window as <name>.png into the folder named by KORVEIN_SHOTS, when set,
