@@ -78,14 +78,12 @@ void Форма5::Очистить()
 
 std::optional<QString> Форма5::ПередачаУгла() const
 {
-    try {
+    return kit::ТекстИлиНичего([this]() -> std::optional<QString> {
         // An empty top diameter counts as 0, as in the computation.
         const double d = Пусто(Диаметр0) ? 0.0 : Число(Диаметр0);
         const double угол = УголКонуса(Число(Диаметр), d, Число(Длина));
         if (угол < 0)
             return std::nullopt;
         return platform::T(ЧислоГМС(угол));
-    } catch (const platform::НеЧисло&) {
-        return std::nullopt;
-    }
+    });
 }

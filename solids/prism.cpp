@@ -116,9 +116,6 @@ void Форма19::AAA()
 
 std::optional<QString> Форма19::ПередачаУгла() const
 {
-    try {
-        return platform::T(ЧислоГМС(УголПризмы(platform::N(N->currentText()))));
-    } catch (const platform::НеЧисло&) {
-        return std::nullopt;
-    }
+    return kit::ТекстИлиНичего(
+        [this] { return platform::T(ЧислоГМС(УголПризмы(platform::N(N->currentText())))); });
 }

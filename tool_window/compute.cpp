@@ -25,6 +25,15 @@ void Очистить(QWidget* поле)
         plain->clear();
 }
 
+std::optional<QString> ТекстИлиНичего(const std::function<std::optional<QString>()>& шаги)
+{
+    try {
+        return шаги();
+    } catch (...) {
+        return std::nullopt;
+    }
+}
+
 bool Выполнить(const std::function<void()>& шаги, const Неудача& неудача)
 {
     try {

@@ -8,6 +8,7 @@
 #include <QString>
 #include <QWidget>
 #include <functional>
+#include <optional>
 
 namespace kit {
 
@@ -21,6 +22,10 @@ struct Неудача {
 
 // Runs the steps; true when they finished, false after the failure path ran.
 bool Выполнить(const std::function<void()>& шаги, const Неудача& неудача);
+
+// What a hand-back sends when its value needs computing: the text the steps give, or nothing
+// (nullopt) when they give none or fail.
+std::optional<QString> ТекстИлиНичего(const std::function<std::optional<QString>()>& шаги);
 
 // Empties a field of any of the kinds above.
 void Очистить(QWidget* поле);

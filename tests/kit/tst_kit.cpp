@@ -11,9 +11,11 @@
 #include "tool_window/tool_window.h"
 
 #include <QApplication>
+#include <QButtonGroup>
 #include <QComboBox>
 #include <QLabel>
 #include <QLineEdit>
+#include <QRadioButton>
 #include <QtTest>
 #include <cmath>
 #include <functional>
@@ -277,6 +279,14 @@ private slots:
         QVERIFY(вход->hasFocus());
     }
 
+    void handBackValueOrNothing()
+    {
+        QCOMPARE(kit::ТекстИлиНичего([] { return platform::T(kit::Делить(1, 4)); }), u"0,25"_s);
+        QCOMPARE(kit::ТекстИлиНичего([] { return platform::T(kit::Делить(1, 0)); }), std::nullopt);
+        QCOMPARE(kit::ТекстИлиНичего([]() -> std::optional<QString> { return std::nullopt; }), std::nullopt);
+        QCOMPARE(kit::ТекстИлиНичего([]() -> std::optional<QString> { throw 1; }), std::nullopt);
+    }
+
     void runnerDefaultsToTheErrorBox()
     {
         QList<platform::Сообщение> boxes;
@@ -321,6 +331,61 @@ private slots:
 
         QTest::mouseClick(окно.findChild<QPushButton*>(u"Комманда2"_s), Qt::LeftButton);
         QVERIFY(!окно.isVisible());
+    }
+
+    // The two rules of an option's Click, and a list's pick: code that selects runs only the
+    // rule that says so; two groups on one parent don't exclude each other.
+    void eventRules()
+    {
+        QWidget окно;
+        QButtonGroup* группа1 = kit::ГруппаОпций(&окно);
+        QButtonGroup* группа2 = kit::ГруппаОпций(&окно);
+        QRadioButton* а = kit::Опция(&окно, группа1, u"Опция1"_s, u"а"_s, 0, 0, 900, 255);
+        QRadioButton* б = kit::Опция(&окно, группа1, u"Опция2"_s, u"б"_s, 0, 300, 900, 255);
+        QRadioButton* в = kit::Опция(&окно, группа2, u"Опция3"_s, u"в"_s, 0, 600, 900, 255);
+        QStringList щелчки;
+        kit::ПриЩелчке(а, [&] { щелчки << u"щелчок а"_s; });
+        kit::ПриВыборе(а, [&] { щелчки << u"выбор а"_s; });
+        kit::ПриВыборе(б, [&] { щелчки << u"выбор б"_s; });
+        QComboBox* список = kit::ВыпадающийСписок(&окно, u"Комбо1"_s, { u"1"_s, u"2"_s }, 1200, 0, 900, 315,
+            [&] { щелчки << u"пункт "_s + окно.findChild<QComboBox*>(u"Комбо1"_s)->currentText(); });
+        QCOMPARE(список->currentIndex(), -1);
+        окно.show();
+        QVERIFY(QTest::qWaitForWindowExposed(&окно));
+
+        а->setChecked(true); // by code
+        QCOMPARE(щелчки, QStringList { u"выбор а"_s });
+        щелчки.clear();
+        QTest::mouseClick(б, Qt::LeftButton);
+        QTest::mouseClick(в, Qt::LeftButton);
+        QTest::mouseClick(а, Qt::LeftButton);
+        QCOMPARE(щелчки, (QStringList { u"выбор б"_s, u"выбор а"_s, u"щелчок а"_s }));
+        QVERIFY(в->isChecked()); // its own group
+        щелчки.clear();
+        список->setCurrentIndex(1); // by code: no pick
+        QVERIFY(щелчки.isEmpty());
+        список->setFocus();
+        QTest::keyClick(список, Qt::Key_Up);
+        QCOMPARE(щелчки, QStringList { u"пункт 1"_s });
+    }
+
+    void keptAboveWhenAsked()
+    {
+        class Поверх : public kit::ОкноИнструмента {
+        public:
+            Поверх()
+                : ОкноИнструмента({ .имя = u"Форма98"_s,
+                    .заголовок = u"Поверх"_s,
+                    .ширина = 1500,
+                    .высота = 600,
+                    .поверх = true })
+            {
+            }
+        } поверх;
+        QVERIFY(поверх.windowFlags().testFlag(Qt::WindowStaysOnTopHint));
+        QCOMPARE(поверх.objectName(), u"Форма98"_s);
+        Форма99 обычное;
+        QVERIFY(!обычное.windowFlags().testFlag(Qt::WindowStaysOnTopHint));
     }
 
     void decimalsListTakesOnlyCounts()
