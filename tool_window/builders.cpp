@@ -1,6 +1,7 @@
 #include "tool_window/builders.h"
 
 #include "platform/behaviours.h"
+#include "platform/field_start.h"
 #include "platform/windows.h"
 
 namespace kit {
@@ -51,6 +52,7 @@ QLineEdit* Ввод(
 QLineEdit* Результат(QWidget* parent, const QString& имя, double l, double t, double w, double h)
 {
     QLineEdit* поле = Поле(parent, имя, l, t, w, h);
+    platform::ПоказыватьСНачала(поле);
     platform::ПередачаВКалькулятор(поле);
     return поле;
 }
@@ -59,6 +61,7 @@ QLineEdit* Результат(QWidget* parent, const QString& имя, double l, 
     std::function<std::optional<QString>()> значение)
 {
     QLineEdit* поле = Поле(parent, имя, l, t, w, h);
+    platform::ПоказыватьСНачала(поле);
     platform::ПередачаВКалькулятор(поле, std::move(значение));
     return поле;
 }

@@ -1,6 +1,7 @@
 // The platform layer's widgets: the window instances, the keystroke handler, the hand-back,
 // the window drag, keep-above, twips and the single-copy lock. Number text is in tst_numbers.
 #include "platform/behaviours.h"
+#include "platform/field_start.h"
 #include "platform/system.h"
 #include "platform/windows.h"
 #include "tests/support/support.h"
@@ -107,6 +108,38 @@ private slots:
         testing::doubleClick(&nothing);
         QCOMPARE(testing::registerX(), QStringLiteral("9,46 кг"));
         testing::closeAll();
+    }
+
+    // A long number written by code reads from its first digit, with the whole number as
+    // tooltip; a short one has no tooltip; a tooltip of the window's own stays.
+    void longNumberShowsFromItsStart()
+    {
+        QWidget window;
+        auto* field = new QLineEdit(&window);
+        field->setGeometry(0, 0, 60, 21);
+        ПоказыватьСНачала(field);
+        window.show();
+        QVERIFY(QTest::qWaitForWindowExposed(&window));
+        const QString длинное = QStringLiteral("-0,427466040398451");
+        field->setText(длинное);
+        QCOMPARE(field->cursorPosition(), 0);
+        QCOMPARE(field->toolTip(), длинное);
+        QCOMPARE(field->text(), длинное);
+        field->setText(QStringLiteral("7,85"));
+        QCOMPARE(field->toolTip(), QString());
+
+        field->setToolTip(QStringLiteral("Масса в кг"));
+        field->setText(длинное);
+        QCOMPARE(field->toolTip(), QStringLiteral("Масса в кг"));
+
+        // Typing keeps the cursor where the typing is.
+        auto* input = new QLineEdit(&window);
+        input->setGeometry(0, 30, 60, 21);
+        ПоказыватьСНачала(input);
+        input->setFocus();
+        QTest::keyClicks(input, QStringLiteral("123456789012345"));
+        QCOMPARE(input->cursorPosition(), 15);
+        QCOMPARE(input->toolTip(), QStringLiteral("123456789012345"));
     }
 
     void dragFollowsTheGrabPoint()
