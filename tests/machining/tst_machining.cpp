@@ -2,6 +2,9 @@
 // driven as a person does, and walks over their tables.
 #include "machining/limits.h"
 #include "machining/limits_tables.h"
+#include "machining/thread.h"
+#include "machining/thread_dimensions.h"
+#include "machining/thread_tables.h"
 #include "main/main_window.h"
 #include "platform/number.h"
 #include "platform/system.h"
@@ -32,6 +35,18 @@ QStringList items(const QComboBox* combo)
     return list;
 }
 
+// Clicks the list item with the mouse, as a person picks it.
+void pick(QListWidget* list, const QString& item)
+{
+    const QList<QListWidgetItem*> found = list->findItems(item, Qt::MatchExactly | Qt::MatchCaseSensitive);
+    if (found.isEmpty()) {
+        testing::fail(u"no item %1 in %2"_s.arg(item, list->objectName()));
+        return;
+    }
+    list->scrollToItem(found.first());
+    QTest::mouseClick(list->viewport(), Qt::LeftButton, {}, list->visualItemRect(found.first()).center());
+}
+
 void chooseOption(QRadioButton* option)
 {
     QTest::mouseClick(option, Qt::LeftButton, {}, QPoint(6, option->height() / 2));
@@ -41,6 +56,12 @@ template <class W> W* reopen()
 {
     testing::closeAll();
     return testing::open<W>();
+}
+
+QStringList labels(const Форма29* w)
+{
+    return { w->D1->text(), w->D2->text(), w->D3->text(), w->h->text(), w->P->text(), w->Метка7->text(),
+        w->Метка8->text(), w->Метка9->text(), w->Метка10->text() };
 }
 
 } // namespace
@@ -344,6 +365,359 @@ private slots:
                 QRect(0, 0, group->width(), 10000), Qt::TextWordWrap, group->text());
             QVERIFY2(words.height() <= group->height(), qPrintable(name));
         }
+    }
+
+    // ---- Threads: tables and formulas ----
+
+    void threadSeriesWalk()
+    {
+        const QStringList coarse = machining::КрупныеРезьбы();
+        const QStringList fine = machining::МелкиеРезьбы();
+        QCOMPARE(coarse.size(), 30);
+        QCOMPARE(fine.size(), 181);
+        QCOMPARE(fine.first(), u"М3 х0,35"_s);
+        QCOMPARE(fine[3], u"М6 х0,75"_s);
+        QCOMPARE(fine.last(), u"М95х1,5"_s);
+        double pitchBefore = 0, dBefore = 0;
+        for (const QString& item : coarse) {
+            QVERIFY(item.startsWith(u"М"_s));
+            const auto size = machining::РазобратьРазмер(item, false);
+            QVERIFY2(size, qPrintable(item));
+            QVERIFY(size->d > dBefore && size->P >= pitchBefore);
+            QCOMPARE(*machining::КрупныйШаг(size->d), size->P);
+            QVERIFY2(!machining::РазобратьРазмер(item, true), qPrintable(item));
+            QVERIFY(machining::РассчитатьРезьбу(item, false, u"6g"_s, false));
+            QVERIFY(machining::РассчитатьРезьбу(item, false, u"6H"_s, true));
+            dBefore = size->d;
+            pitchBefore = size->P;
+        }
+        QSet<double> diameters;
+        double d0 = 0, p0 = 0;
+        for (const QString& item : fine) {
+            const auto size = machining::РазобратьРазмер(item, true);
+            QVERIFY2(size, qPrintable(item));
+            // The diameter text takes characters 2 and 3, the pitch begins at the fifth.
+            QCOMPARE(size->диаметр, item.mid(1, 2));
+            QCOMPARE(size->шаг, item.mid(4));
+            QCOMPARE(item[3], QChar(u'х'));
+            // Diameters ascend; within one, the pitches descend.
+            QVERIFY2(size->d > d0 || (size->d == d0 && size->P < p0), qPrintable(item));
+            QVERIFY2(!machining::РазобратьРазмер(item, false), qPrintable(item));
+            QVERIFY(machining::РассчитатьРезьбу(item, true, u"6g"_s, false));
+            QVERIFY(machining::РассчитатьРезьбу(item, true, u"6H"_s, true));
+            diameters.insert(size->d);
+            d0 = size->d;
+            p0 = size->P;
+        }
+        QCOMPARE(diameters.size(), 46);
+        QCOMPARE(machining::ПоляБолта().size(), 12);
+        QCOMPARE(machining::ПоляГайки().size(), 12);
+        for (int i = 0; i < 12; ++i)
+            QCOMPARE(machining::ПоляГайки()[i], machining::ПоляБолта()[i].toUpper());
+    }
+
+    void threadSizes_data()
+    {
+        QTest::addColumn<QString>("size");
+        QTest::addColumn<bool>("fine");
+        QTest::addColumn<bool>("reads");
+        QTest::addColumn<QString>("diameter");
+        QTest::addColumn<double>("d");
+        QTest::addColumn<double>("P");
+        // clang-format off
+        QTest::newRow("coarse")            << u"М24"_s      << false << true  << u"24"_s << 24.0 << 3.0;
+        QTest::newRow("coarse Latin M")    << u"M12"_s      << false << true  << u"12"_s << 12.0 << 1.75;
+        QTest::newRow("coarse blanks")     << u" М8 "_s     << false << true  << u"8"_s  << 8.0 << 1.25;
+        QTest::newRow("fine no blank")     << u"М8х1"_s     << true  << true  << u"8"_s  << 8.0 << 1.0;
+        QTest::newRow("fine blank")        << u"М8 х1"_s    << true  << true  << u"8 "_s << 8.0 << 1.0;
+        QTest::newRow("fine Latin x")      << u"M8x1"_s     << true  << true  << u"8"_s  << 8.0 << 1.0;
+        QTest::newRow("fine over 99")      << u"М100х2"_s   << true  << true  << u"100"_s << 100.0 << 2.0;
+        QTest::newRow("fine long pitch")   << u"М40х1,125"_s << true << true  << u"40"_s << 40.0 << 1.125;
+        QTest::newRow("pitch in coarse")   << u"М8х1"_s     << false << false << u""_s << 0.0 << 0.0;
+        QTest::newRow("no pitch in fine")  << u"М8"_s       << true  << false << u""_s << 0.0 << 0.0;
+        QTest::newRow("coarse not listed") << u"М13"_s      << false << false << u""_s << 0.0 << 0.0;
+        QTest::newRow("diameter 0")        << u"М0х1"_s     << true  << false << u""_s << 0.0 << 0.0;
+        QTest::newRow("pitch 0")           << u"М8х0"_s     << true  << false << u""_s << 0.0 << 0.0;
+        QTest::newRow("not chosen")        << u"не выбрано"_s << true << false << u""_s << 0.0 << 0.0;
+        QTest::newRow("no letter")         << u"24"_s       << false << false << u""_s << 0.0 << 0.0;
+        QTest::newRow("minus")             << u"М-8х1"_s    << true  << false << u""_s << 0.0 << 0.0;
+        // clang-format on
+    }
+    void threadSizes()
+    {
+        QFETCH(QString, size);
+        QFETCH(bool, fine);
+        QFETCH(bool, reads);
+        const auto read = machining::РазобратьРазмер(size, fine);
+        QCOMPARE(bool(read), reads);
+        if (!read)
+            return;
+        QTEST(read->диаметр, "diameter");
+        QTEST(read->d, "d");
+        QTEST(read->P, "P");
+    }
+
+    void threadFields_data()
+    {
+        QTest::addColumn<QString>("field");
+        QTest::addColumn<bool>("nut");
+        QTest::addColumn<int>("grade"); // 0: no field
+        // clang-format off
+        QTest::newRow("6g bolt")    << u"6g"_s   << false << 6;
+        QTest::newRow("3h bolt")    << u"3h"_s   << false << 3;
+        QTest::newRow("9G nut")     << u"9G"_s   << true  << 9;
+        QTest::newRow("blanks")     << u" 7h "_s << false << 7;
+        QTest::newRow("6H bolt")    << u"6H"_s   << false << 0;
+        QTest::newRow("6g nut")     << u"6g"_s   << true  << 0;
+        QTest::newRow("6e bolt")    << u"6e"_s   << false << 0;
+        QTest::newRow("2g")         << u"2g"_s   << false << 0;
+        QTest::newRow("10h")        << u"10h"_s  << false << 0;
+        QTest::newRow("g6")         << u"g6"_s   << false << 0;
+        QTest::newRow("6 g")        << u"6 g"_s  << false << 0;
+        QTest::newRow("empty")      << u""_s     << false << 0;
+        // clang-format on
+    }
+    void threadFields()
+    {
+        QFETCH(QString, field);
+        QFETCH(bool, nut);
+        QFETCH(int, grade);
+        const auto read = machining::РазобратьПоле(field, nut);
+        QCOMPARE(read ? read->степень : 0, grade);
+    }
+
+    void threadBands_data()
+    {
+        QTest::addColumn<double>("d");
+        QTest::addColumn<double>("dm");
+        QTest::newRow("3") << 3.0 << 3.95979797464467;
+        QTest::newRow("5.5") << 5.5 << 3.95979797464467;
+        QTest::newRow("5.6") << 5.6 << 7.91959594928933;
+        QTest::newRow("11") << 11.0 << 7.91959594928933;
+        QTest::newRow("11.2") << 11.2 << 7.91959594928933;
+        QTest::newRow("14") << 14.0 << 15.8391918985787;
+        QTest::newRow("22.4") << 22.4 << 15.8391918985787;
+        QTest::newRow("24") << 24.0 << 31.7490157327751;
+        QTest::newRow("45") << 45.0 << 31.7490157327751;
+        QTest::newRow("48") << 48.0 << 63.6396103067893;
+        QTest::newRow("90") << 90.0 << 63.6396103067893;
+        QTest::newRow("95") << 95.0 << 127.279220613579;
+    }
+    void threadBands()
+    {
+        QFETCH(double, d);
+        QTEST(machining::СреднийДиаметрПолосы(d), "dm");
+    }
+
+    void threadGrades()
+    {
+        const QList<double> K = { 0.5, 0.63, 0.8, 1, 1.25, 1.6, 2 };
+        for (int grade = 3; grade <= 9; ++grade)
+            QCOMPARE(*machining::КоэффициентСтепени(grade), K[grade - 3]);
+        QVERIFY(!machining::КоэффициентСтепени(2));
+        QVERIFY(!machining::КоэффициентСтепени(10));
+    }
+
+    // ---- Threads: the window ----
+
+    void threadOpens()
+    {
+        auto* w = reopen<Форма29>();
+        testing::shoot(w, u"Форма29"_s);
+        QCOMPARE(w->windowTitle(), u"Резьбы"_s);
+        QVERIFY(w->Опция1->isChecked());
+        QVERIFY(w->Опция3->isChecked());
+        QCOMPARE(w->N->currentText(), u"не выбрано"_s);
+        QCOMPARE(items(w->N), machining::КрупныеРезьбы());
+        QCOMPARE(items(w->Комбо1), machining::ПоляБолта());
+        QCOMPARE(w->Комбо1->currentText(), QString());
+        QCOMPARE(w->Метка5->text(), u"Оклонения для наружнего диаметра болта, мм"_s);
+        QCOMPARE(w->Метка6->text(), u"Оклонения для среднего диаметра болта, мм"_s);
+        QCOMPARE(labels(w), QStringList(9, QString()));
+        QCOMPARE(w->Метка3->text(), u"60°"_s);
+        QCOMPARE(w->Список1->currentItem()->text(), u"М24"_s);
+        QCOMPARE(w->Текст1->toPlainText(), u"Метрическая с крупным шагом"_s);
+        QCOMPARE(w->Список1->count(), 25);
+        QCOMPARE(w->size(), QSize(platform::Пикселей(7245), platform::Пикселей(5310)));
+    }
+
+    // The worked values: the series and kind chosen, a grade-3 field typed, then the size picked.
+    void threadWorked_data()
+    {
+        QTest::addColumn<QString>("size");
+        QTest::addColumn<bool>("fine");
+        QTest::addColumn<bool>("nut");
+        QTest::addColumn<QString>("field");
+        QTest::addColumn<QStringList>("shown"); // D1 D2 D3 h P, then the four deviation boxes
+        // clang-format off
+        QTest::newRow("М24 bolt 6g") << u"М24"_s << false << false << u"6g"_s << QStringList { u"ф24"_s, u"ф22,05"_s, u"ф20,75"_s, u"1,62"_s, u"3"_s, u"-0,05"_s, u"-0,42"_s, u"-0,05"_s, u"-0,25"_s };
+        QTest::newRow("М24 bolt 6h") << u"М24"_s << false << false << u"6h"_s << QStringList { u"ф24"_s, u"ф22,05"_s, u"ф20,75"_s, u"1,62"_s, u"3"_s, u"0"_s, u"-0,37"_s, u"0"_s, u"-0,2"_s };
+        QTest::newRow("М24 bolt 3h") << u"М24"_s << false << false << u"3h"_s << QStringList { u"ф24"_s, u"ф22,05"_s, u"ф20,75"_s, u"1,62"_s, u"3"_s, u"0"_s, u"-0,19"_s, u"0"_s, u"-0,1"_s };
+        QTest::newRow("М24 nut 6H") << u"М24"_s << false << true << u"6H"_s << QStringList { u"ф20,75"_s, u"ф22,05"_s, u"ф24"_s, u"1,62"_s, u"3"_s, u"0,5"_s, u"0"_s, u"0,26"_s, u"0"_s };
+        QTest::newRow("М24 nut 6G") << u"М24"_s << false << true << u"6G"_s << QStringList { u"ф20,75"_s, u"ф22,05"_s, u"ф24"_s, u"1,62"_s, u"3"_s, u"0,55"_s, u"0,05"_s, u"0,31"_s, u"0,05"_s };
+        QTest::newRow("М3 х0,35 bolt 6g") << u"М3 х0,35"_s << true << false << u"6g"_s << QStringList { u"ф3 "_s, u"ф2,77"_s, u"ф2,62"_s, u"0,19"_s, u"0,35"_s, u"-0,02"_s, u"-0,1"_s, u"-0,02"_s, u"-0,09"_s };
+        QTest::newRow("М10х1,25 bolt 7g") << u"М10х1,25"_s << true << false << u"7g"_s << QStringList { u"ф10"_s, u"ф9,19"_s, u"ф8,65"_s, u"0,68"_s, u"1,25"_s, u"-0,03"_s, u"-0,29"_s, u"-0,03"_s, u"-0,18"_s };
+        QTest::newRow("М16х0,75 nut 6H") << u"М16х0,75"_s << true << true << u"6H"_s << QStringList { u"ф15,19"_s, u"ф15,51"_s, u"ф16"_s, u"0,41"_s, u"0,75"_s, u"0,19"_s, u"0"_s, u"0,14"_s, u"0"_s };
+        QTest::newRow("М16х1 nut 6H") << u"М16х1"_s << true << true << u"6H"_s << QStringList { u"ф14,92"_s, u"ф15,35"_s, u"ф16"_s, u"0,54"_s, u"1"_s, u"0,23"_s, u"0"_s, u"0,16"_s, u"0"_s };
+        QTest::newRow("М95х1,5 nut 9G") << u"М95х1,5"_s << true << true << u"9G"_s << QStringList { u"ф93,38"_s, u"ф94,03"_s, u"ф95"_s, u"0,81"_s, u"1,5"_s, u"0,64"_s, u"0,03"_s, u"0,48"_s, u"0,03"_s };
+        // clang-format on
+    }
+    void threadWorked()
+    {
+        QFETCH(QString, size);
+        QFETCH(bool, fine);
+        QFETCH(bool, nut);
+        QFETCH(QString, field);
+        auto* w = reopen<Форма29>();
+        chooseOption(fine ? w->Опция2 : w->Опция1);
+        chooseOption(nut ? w->Опция4 : w->Опция3);
+        if (items(w->Комбо1).contains(field)) {
+            testing::choose(w->N, size);
+            if (field != (nut ? u"6H"_s : u"6g"_s))
+                testing::choose(w->Комбо1, field);
+        } else {
+            testing::retype(w->Комбо1, field);
+            testing::choose(w->N, size);
+        }
+        QCOMPARE(w->Комбо1->currentText(), field);
+        QTEST(labels(w), "shown");
+        if (size == u"М24"_s && !nut && field == u"6g"_s)
+            testing::shoot(w, u"Форма29-М24"_s);
+    }
+
+    // A fine size typed by its parts reads like the list item of the same numbers.
+    void threadTypedSize_data()
+    {
+        QTest::addColumn<QString>("typed");
+        QTest::addColumn<QString>("item");
+        QTest::newRow("no blank") << u"М8х1"_s << u"М8 х1"_s;
+        QTest::newRow("Latin") << u"M8x1"_s << u"М8 х1"_s;
+        QTest::newRow("blank after x") << u"М10х 1,25"_s << u"М10х1,25"_s;
+    }
+    void threadTypedSize()
+    {
+        QFETCH(QString, typed);
+        QFETCH(QString, item);
+        auto* w = reopen<Форма29>();
+        chooseOption(w->Опция2);
+        testing::choose(w->N, item);
+        QStringList fromItem = labels(w);
+        testing::retype(w->N, typed);
+        testing::choose(w->Комбо1, u"6g"_s);
+        fromItem[0] = u"ф"_s + machining::РазобратьРазмер(typed, true)->диаметр;
+        QCOMPARE(labels(w), fromItem);
+        if (typed == u"М8х1"_s)
+            QCOMPARE(labels(w),
+                QStringList({ u"ф8"_s, u"ф7,35"_s, u"ф6,92"_s, u"0,54"_s, u"1"_s, u"-0,03"_s, u"-0,21"_s,
+                    u"-0,03"_s, u"-0,14"_s }));
+    }
+
+    // What is no thread of the series shows the box and leaves every label and box empty. A
+    // size typed runs with the field then chosen; a field typed runs with the size then chosen.
+    void threadRefused_data()
+    {
+        QTest::addColumn<bool>("fine");
+        QTest::addColumn<bool>("nut");
+        QTest::addColumn<QString>("typedSize");
+        QTest::addColumn<QString>("typedField");
+        // clang-format off
+        QTest::newRow("pitch in coarse")   << false << false << u"М8х1"_s << u""_s;
+        QTest::newRow("no pitch in fine")  << true  << false << u"М8"_s   << u""_s;
+        QTest::newRow("coarse not listed") << false << false << u"М13"_s  << u""_s;
+        QTest::newRow("diameter 0")        << true  << true  << u"М0х1"_s << u""_s;
+        QTest::newRow("pitch 0")           << true  << false << u"М8х0"_s << u""_s;
+        QTest::newRow("not chosen bolt")   << true  << false << u"не выбрано"_s << u""_s;
+        QTest::newRow("not chosen nut")    << false << true  << u"не выбрано"_s << u""_s;
+        QTest::newRow("grade 2")           << false << false << u""_s << u"2g"_s;
+        QTest::newRow("no grade")          << false << false << u""_s << u"gg"_s;
+        QTest::newRow("nut field on bolt") << false << false << u""_s << u"6H"_s;
+        QTest::newRow("bolt field on nut") << true  << true  << u""_s << u"6h"_s;
+        QTest::newRow("three characters")  << false << false << u""_s << u"6gh"_s;
+        QTest::newRow("other letter")      << false << false << u""_s << u"6e"_s;
+        // clang-format on
+    }
+    void threadRefused()
+    {
+        QFETCH(bool, fine);
+        QFETCH(bool, nut);
+        QFETCH(QString, typedSize);
+        QFETCH(QString, typedField);
+        auto* w = reopen<Форма29>();
+        chooseOption(fine ? w->Опция2 : w->Опция1);
+        chooseOption(nut ? w->Опция4 : w->Опция3);
+        const QString size = fine ? u"М20х1,5"_s : u"М20"_s;
+        // A thread shown before: none of it may stay beside the message.
+        testing::choose(w->N, size);
+        QVERIFY(!w->Метка10->text().isEmpty());
+        Boxes boxes;
+        if (!typedSize.isEmpty()) {
+            testing::retype(w->N, typedSize);
+            testing::choose(w->Комбо1, nut ? u"6H"_s : u"6g"_s);
+        } else {
+            testing::retype(w->Комбо1, typedField);
+            testing::choose(w->N, size);
+        }
+        QCOMPARE(boxes.count(), 1);
+        QCOMPARE(boxes.lastText(), ОшибкаРезьбы);
+        QCOMPARE(boxes.lastTitle(), Извините);
+        QCOMPARE(labels(w), QStringList(9, QString()));
+    }
+
+    void threadSwitches()
+    {
+        auto* w = reopen<Форма29>();
+        testing::choose(w->N, u"М24"_s);
+        QCOMPARE(w->Комбо1->currentText(), u"6g"_s);
+        testing::choose(w->Комбо1, u"8h"_s);
+        // The other series: labels emptied, sizes refilled, the field kept.
+        chooseOption(w->Опция2);
+        QCOMPARE(labels(w), QStringList(9, QString()));
+        QCOMPARE(items(w->N), machining::МелкиеРезьбы());
+        QCOMPARE(w->N->currentText(), u"не выбрано"_s);
+        QCOMPARE(w->Комбо1->currentText(), u"8h"_s);
+        testing::choose(w->N, u"М24х2"_s);
+        QCOMPARE(w->Комбо1->currentText(), u"8h"_s);
+        QCOMPARE(w->P->text(), u"2"_s);
+        // The nut: fields refilled with no text, headings for a nut, the size kept.
+        chooseOption(w->Опция4);
+        QCOMPARE(items(w->Комбо1), machining::ПоляГайки());
+        QCOMPARE(w->Комбо1->currentText(), QString());
+        QCOMPARE(w->Метка5->text(), u"Оклонения для внутреннего диаметра гайки, мм"_s);
+        QCOMPARE(w->Метка6->text(), u"Оклонения для среднего диаметра гайки, мм"_s);
+        QCOMPARE(labels(w), QStringList(9, QString()));
+        QCOMPARE(w->N->currentText(), u"М24х2"_s);
+        // A field chosen first computes with the size N holds.
+        testing::choose(w->Комбо1, u"7G"_s);
+        QCOMPARE(w->D3->text(), u"ф24"_s);
+        QVERIFY(w->Метка8->text().toDouble() >= 0);
+        chooseOption(w->Опция3);
+        testing::choose(w->N, u"М30х2"_s);
+        QCOMPARE(w->Комбо1->currentText(), u"6g"_s);
+        QCOMPARE(w->D1->text(), u"ф30"_s);
+        chooseOption(w->Опция1);
+        QCOMPARE(items(w->N), machining::КрупныеРезьбы());
+        QCOMPARE(w->Метка5->text(), u"Оклонения для наружнего диаметра болта, мм"_s);
+    }
+
+    void threadDesignations()
+    {
+        auto* w = reopen<Форма29>();
+        const QStringList designations = machining::ОбозначенияРезьб();
+        QCOMPARE(designations.size(), 25);
+        QCOMPARE(designations.last(), u"Уп80х8х45°"_s);
+        QSet<QString> explanations;
+        for (const QString& designation : designations) {
+            pick(w->Список1, designation);
+            QCOMPARE(w->Текст1->toPlainText(), machining::ПояснениеОбозначения(designation));
+            explanations.insert(w->Текст1->toPlainText());
+        }
+        QCOMPARE(explanations.size(), 25);
+        pick(w->Список1, u"Tr20х8(P4) LH"_s);
+        QCOMPARE(w->Текст1->toPlainText(),
+            u"Трапецеидальная многозаходная с числовым значением хода 8 мм и шагом 4 мм, левая"_s);
+        testing::shoot(w, u"Форма29-Tr"_s);
+        QTest::keyClick(w->Список1, Qt::Key_Down);
+        QCOMPARE(w->Текст1->toPlainText(), u"Метрическая коническая"_s);
     }
 };
 
