@@ -1,6 +1,7 @@
 #include "machining/registration.h"
 
 #include "machining/limits.h"
+#include "machining/taper.h"
 #include "machining/thread.h"
 #include "platform/windows.h"
 
@@ -8,6 +9,7 @@ namespace machining {
 
 void registerWindows()
 {
+    platform::ЗарегистрироватьОкно<Форма11>(QStringLiteral("Форма11"));
     platform::ЗарегистрироватьОкно<Форма28>(QStringLiteral("Форма28"));
     platform::ЗарегистрироватьОкно<Форма29>(QStringLiteral("Форма29"));
 }

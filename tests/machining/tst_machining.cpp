@@ -2,6 +2,8 @@
 // driven as a person does, and walks over their tables.
 #include "machining/limits.h"
 #include "machining/limits_tables.h"
+#include "machining/taper.h"
+#include "machining/taper_table.h"
 #include "machining/thread.h"
 #include "machining/thread_dimensions.h"
 #include "machining/thread_tables.h"
@@ -718,6 +720,170 @@ private slots:
         testing::shoot(w, u"Форма29-Tr"_s);
         QTest::keyClick(w->Список1, Qt::Key_Down);
         QCOMPARE(w->Текст1->toPlainText(), u"Метрическая коническая"_s);
+    }
+
+    // ---- Tapers ----
+
+    void taperTable()
+    {
+        const QStringList tapers = machining::Конусности();
+        QCOMPARE(tapers.size(), 37);
+        QCOMPARE(QSet<QString>(tapers.begin(), tapers.end()).size(), 37);
+        QSet<QString> uses;
+        for (const QString& taper : tapers) {
+            QVERIFY2(!machining::Применяемость(taper).isEmpty(), qPrintable(taper));
+            uses.insert(machining::Применяемость(taper));
+            QVERIFY(machining::НайтиУглы(taper));
+        }
+        QCOMPARE(uses.size(), 36);
+        QCOMPARE(machining::Применяемость(u"-"_s), machining::Применяемость(u"- "_s));
+        QVERIFY(machining::Применяемость(u"1 : 16"_s).endsWith(u"до 12\""_s));
+        QVERIFY(machining::Применяемость(u"1 : 5"_s).endsWith(u"труб. "_s));
+        QVERIFY(!machining::НайтиУглы(u"1 : 2"_s));
+    }
+
+    // Every item shows its total angle and angle per side.
+    void taperAngles_data()
+    {
+        QTest::addColumn<QString>("taper");
+        QTest::addColumn<QString>("total");
+        QTest::addColumn<QString>("side");
+        QTest::newRow("1_:_200") << u"1 : 200"_s << u"0° 17' 11\""_s << u"0° 8' 36\""_s;
+        QTest::newRow("1_:_100") << u"1 : 100"_s << u"0° 34' 23\""_s << u"0° 17' 11\""_s;
+        QTest::newRow("1_:_50") << u"1 : 50"_s << u"1° 8' 45\""_s << u"0° 34' 23\""_s;
+        QTest::newRow("1_:_32") << u"1 : 32"_s << u"1° 47' 25\""_s << u"0° 53' 43\""_s;
+        QTest::newRow("1_:_30") << u"1 : 30"_s << u"1° 54' 35\""_s << u"0° 57' 17\""_s;
+        QTest::newRow("1_:_24") << u"1 : 24"_s << u"2° 23' 13\""_s << u"1° 11' 37\""_s;
+        QTest::newRow("1_:_20,047") << u"1 : 20,047"_s << u"2° 51' 27\""_s << u"1° 25' 43\""_s;
+        QTest::newRow("1_:_20,020") << u"1 : 20,020"_s << u"2° 51' 41\""_s << u"1° 25' 50\""_s;
+        QTest::newRow("1_:_20") << u"1 : 20"_s << u"2° 51' 51\""_s << u"1° 25' 56\""_s;
+        QTest::newRow("1_:_19,922") << u"1 : 19,922"_s << u"2° 52' 31\""_s << u"1° 26' 16\""_s;
+        QTest::newRow("1_:_19,254") << u"1 : 19,254"_s << u"2° 58' 30\""_s << u"1° 29' 15\""_s;
+        QTest::newRow("1_:_19,212") << u"1 : 19,212"_s << u"2° 58' 54\""_s << u"1° 29' 27\""_s;
+        QTest::newRow("1_:_19,180") << u"1 : 19,180"_s << u"2° 59' 12\""_s << u"1° 29' 36\""_s;
+        QTest::newRow("1_:_19,002") << u"1 : 19,002"_s << u"3° 0' 52\""_s << u"1° 30' 26\""_s;
+        QTest::newRow("1_:_16") << u"1 : 16"_s << u"3° 34' 47\""_s << u"1° 47' 24\""_s;
+        QTest::newRow("1_:_15") << u"1 : 15"_s << u"3° 49' 6\""_s << u"1° 54' 33\""_s;
+        QTest::newRow("1_:_12") << u"1 : 12"_s << u"4° 46' 19\""_s << u"2° 23' 9\""_s;
+        QTest::newRow("1_:_10") << u"1 : 10"_s << u"5° 43' 29\""_s << u"2° 51' 45\""_s;
+        QTest::newRow("7_:_64") << u"7 : 64"_s << u"6° 15' 38\""_s << u"3° 7' 49\""_s;
+        QTest::newRow("3_:_25") << u"3 : 25"_s << u"6° 52' 2\""_s << u"3° 26' 1\""_s;
+        QTest::newRow("1_:_8") << u"1 : 8"_s << u"7° 9' 10\""_s << u"3° 34' 35\""_s;
+        QTest::newRow("1_:_7") << u"1 : 7"_s << u"8° 10' 16\""_s << u"4° 5' 8\""_s;
+        QTest::newRow("1_:_6") << u"1 : 6"_s << u"9° 31' 38\""_s << u"4° 45' 49\""_s;
+        QTest::newRow("1_:_5") << u"1 : 5"_s << u"11° 25' 16\""_s << u"5° 42' 38\""_s;
+        QTest::newRow("1_:_4,07") << u"1 : 4,07"_s << u"14° 0' 27\""_s << u"7° 0' 13\""_s;
+        QTest::newRow("1_:_4") << u"1 : 4"_s << u"14° 15' 0\""_s << u"7° 7' 30\""_s;
+        QTest::newRow("7_:_24") << u"7 : 24"_s << u"16° 35' 39\""_s << u"8° 17' 50\""_s;
+        QTest::newRow("1_:_3") << u"1 : 3"_s << u"18° 55' 29\""_s << u"9° 27' 44\""_s;
+        QTest::newRow("1_:_1,866") << u"1 : 1,866"_s << u"30° 0' 1\""_s << u"15° 0' 1\""_s;
+        QTest::newRow("1_:_1,5") << u"1 : 1,5"_s << u"36° 52' 12\""_s << u"18° 26' 6\""_s;
+        QTest::newRow("1_:_1,207") << u"1 : 1,207"_s << u"45° 0' 13\""_s << u"22° 30' 6\""_s;
+        QTest::newRow("1_:_0,866") << u"1 : 0,866"_s << u"60° 0' 5\""_s << u"30° 0' 3\""_s;
+        QTest::newRow("-") << u"-"_s << u"74°"_s << u"37°"_s;
+        QTest::newRow("1_:_0,652") << u"1 : 0,652"_s << u"74° 58' 2\""_s << u"37° 29' 1\""_s;
+        QTest::newRow("-_") << u"- "_s << u"89°"_s << u"44°30'"_s;
+        QTest::newRow("1_:_0,5") << u"1 : 0,5"_s << u"90° 0' 0\""_s << u"45° 0' 0\""_s;
+        QTest::newRow("1_:_0,289") << u"1 : 0,289"_s << u"119° 56' 39\""_s << u"59° 58' 20\""_s;
+    }
+    void taperAngles()
+    {
+        QFETCH(QString, taper);
+        auto* w = reopen<Форма11>();
+        pick(w->Список1, taper);
+        QTEST(w->Текст1->text(), "total");
+        QTEST(w->Текст2->text(), "side");
+        QCOMPARE(w->Текст3->toPlainText(), machining::Применяемость(taper));
+        const auto angles = machining::НайтиУглы(taper);
+        QCOMPARE(w->Т1->text(), platform::T(angles->общий));
+        QCOMPARE(w->Т2->text(), platform::T(angles->наСторону));
+        QCOMPARE(platform::N(w->Т1->text()), platform::N(platform::T(2 * angles->наСторону)));
+    }
+
+    void taperOpens()
+    {
+        auto* w = reopen<Форма11>();
+        testing::shoot(w, u"Форма11"_s);
+        QCOMPARE(w->windowTitle(), u"Конусность"_s);
+        QCOMPARE(w->Список1->count(), 37);
+        QCOMPARE(w->Список1->currentItem()->text(), u"1 : 200"_s);
+        QCOMPARE(w->Текст1->text(), u"0° 17' 11\""_s);
+        QCOMPARE(w->Текст2->text(), u"0° 8' 36\""_s);
+        QCOMPARE(w->Текст3->toPlainText(), machining::Применяемость(u"1 : 200"_s));
+        QVERIFY(w->Т1->isHidden() && w->Т2->isHidden());
+        QCOMPARE(w->size(), QSize(platform::Пикселей(4665), platform::Пикселей(4290)));
+        // Arrow keys choose as the mouse does.
+        QTest::keyClick(w->Список1, Qt::Key_Down);
+        QCOMPARE(w->Текст1->text(), u"0° 34' 23\""_s);
+    }
+
+    void taperCopy()
+    {
+        auto* w = reopen<Форма11>();
+        testing::click(w->Комманда2);
+        QCOMPARE(platform::ТекстБуфера(),
+            u"Конусность 1 : 200. Общий угол - 0° 17' 11\". Угол на сторону - 0° 8' 36\". Применяемость: "_s
+                + machining::Применяемость(u"1 : 200"_s));
+        // The fields as they stand.
+        pick(w->Список1, u"- "_s);
+        testing::retype(w->Текст1, u"около 90"_s);
+        testing::click(w->Комманда2);
+        QCOMPARE(platform::ТекстБуфера(),
+            u"Конусность - . Общий угол - около 90. Угол на сторону - 44°30'. Применяемость: "
+            u"Конусы деталей трубопроводов. Веретена банкоброшных машин"_s);
+    }
+
+    void taperHandBack_data()
+    {
+        QTest::addColumn<QString>("taper");
+        QTest::addColumn<bool>("total");
+        QTest::addColumn<bool>("radians");
+        QTest::addColumn<QString>("x");
+        QTest::addColumn<QString>("dms");
+        // clang-format off
+        QTest::newRow("- total")       << u"-"_s       << true  << false << u"74"_s  << u"74°"_s;
+        QTest::newRow("- side")        << u"-"_s       << false << false << u"37"_s  << u"37°"_s;
+        QTest::newRow("-_ total")      << u"- "_s      << true  << false << u"89"_s  << u"89°"_s;
+        QTest::newRow("-_ side")       << u"- "_s      << false << false << u"44,5"_s << u"44°30'"_s;
+        QTest::newRow("1:200 total")   << u"1 : 200"_s << true  << false << u"0,286478300736613"_s << u"0° 17' 11\""_s;
+        QTest::newRow("1:0,5 total")   << u"1 : 0,5"_s << true  << false << u"90,0000000000001"_s << u"90° 0' 0\""_s;
+        QTest::newRow("1:4 side")      << u"1 : 4"_s   << false << false << u"7,1250163489018"_s << u"7° 7' 30\""_s;
+        QTest::newRow("1:200 radians") << u"1 : 200"_s << true  << true  << u""_s    << u"0° 17' 11\""_s;
+        QTest::newRow("- radians")     << u"-"_s       << false << true  << u""_s    << u"37°"_s;
+        // clang-format on
+    }
+    void taperHandBack()
+    {
+        QFETCH(QString, taper);
+        QFETCH(bool, total);
+        QFETCH(bool, radians);
+        testing::closeAll();
+        Форма1* main = testing::open<Форма1>();
+        main->градусы->setChecked(radians);
+        auto* w = testing::open<Форма11>();
+        pick(w->Список1, taper);
+        QLineEdit* field = total ? w->Текст1 : w->Текст2;
+        const QString sent = (total ? w->Т1 : w->Т2)->text();
+        const QString dms = field->text();
+        // Typed text changes neither what is sent nor what ГМС shows.
+        testing::retype(field, u"abc"_s);
+        testing::doubleClick(field);
+        QFETCH(QString, x);
+        QCOMPARE(testing::registerX(), radians ? sent : x);
+        QVERIFY(main->ГМС->isVisible());
+        QTEST(main->ГМС->text(), "dms");
+        QCOMPARE(main->ГМС->text(), dms);
+    }
+
+    // With the main window closed, the hand-back opens it in degrees.
+    void taperHandBackOpensCalculator()
+    {
+        testing::closeAll();
+        auto* w = testing::open<Форма11>();
+        pick(w->Список1, u"1 : 0,5"_s);
+        testing::doubleClick(w->Текст2);
+        QCOMPARE(testing::registerX(), u"45"_s);
+        QCOMPARE(platform::Экземпляр<Форма1>()->ГМС->text(), u"45° 0' 0\""_s);
     }
 };
 
