@@ -1,5 +1,6 @@
 #include "machining/registration.h"
 
+#include "machining/eccentric.h"
 #include "machining/limits.h"
 #include "machining/taper.h"
 #include "machining/thread.h"
@@ -12,6 +13,7 @@ void registerWindows()
     platform::ЗарегистрироватьОкно<Форма11>(QStringLiteral("Форма11"));
     platform::ЗарегистрироватьОкно<Форма28>(QStringLiteral("Форма28"));
     platform::ЗарегистрироватьОкно<Форма29>(QStringLiteral("Форма29"));
+    platform::ЗарегистрироватьОкно<Форма56>(QStringLiteral("Форма56"));
 }
 
 } // namespace machining

@@ -1,5 +1,6 @@
 // The machining windows: limits and fits, metric threads, tapers and the eccentric shim,
 // driven as a person does, and walks over their tables.
+#include "machining/eccentric.h"
 #include "machining/limits.h"
 #include "machining/limits_tables.h"
 #include "machining/taper.h"
@@ -52,6 +53,14 @@ void pick(QListWidget* list, const QString& item)
 void chooseOption(QRadioButton* option)
 {
     QTest::mouseClick(option, Qt::LeftButton, {}, QPoint(6, option->height() / 2));
+}
+
+// Pastes past the keystroke filter, as Ctrl+V does.
+void paste(QLineEdit* field, const QString& value)
+{
+    field->selectAll();
+    platform::ПоместитьВБуфер(value);
+    testing::key(field, Qt::Key_V, {}, Qt::ControlModifier);
 }
 
 template <class W> W* reopen()
@@ -884,6 +893,143 @@ private slots:
         testing::doubleClick(w->Текст2);
         QCOMPARE(testing::registerX(), u"45"_s);
         QCOMPARE(platform::Экземпляр<Форма1>()->ГМС->text(), u"45° 0' 0\""_s);
+    }
+
+    // ---- Eccentric shim ----
+
+    void eccentricOpens()
+    {
+        auto* w = reopen<Форма56>();
+        QApplication::setActiveWindow(w);
+        testing::shoot(w, u"Форма56"_s);
+        QCOMPARE(w->windowTitle(), u"Эксцентрик"_s);
+        QVERIFY(w->Опция1->isChecked());
+        QCOMPARE(w->Метка3->text(), u"величина эксцентрика, мм"_s);
+        QCOMPARE(w->Метка4->text(), u"толщина прокладки, мм"_s);
+        QCOMPARE(w->Опция1->text(), u" толщины прокладки"_s);
+        QVERIFY(w->Метка5->text().startsWith(u"     ЭКСЦЕНТРИК"_s));
+        for (QLineEdit* field : { w->Текст1, w->Текст2, w->Текст3 })
+            QCOMPARE(field->text(), QString());
+        QCOMPARE(w->focusWidget(), w->Текст1);
+        QCOMPARE(w->size(), QSize(platform::Пикселей(5445), platform::Пикселей(4515)));
+    }
+
+    void eccentric_data()
+    {
+        QTest::addColumn<int>("mode");
+        QTest::addColumn<QString>("D");
+        QTest::addColumn<QString>("value");
+        QTest::addColumn<QString>("result");
+        // clang-format off
+        QTest::newRow("shim 50 2")      << 1 << u"50"_s << u"2"_s     << u"3,06"_s;
+        QTest::newRow("back 50 3,06")   << 2 << u"50"_s << u"3,06"_s  << u"2"_s;
+        QTest::newRow("shim 40 3")      << 1 << u"40"_s << u"3"_s     << u"4,669"_s;
+        QTest::newRow("back 40 4,669")  << 2 << u"40"_s << u"4,669"_s << u"3"_s;
+        QTest::newRow("shim 30 1,5")    << 1 << u"30"_s << u"1,5"_s   << u"2,306"_s;
+        QTest::newRow("point")          << 1 << u"30"_s << u"1.5"_s   << u"2,306"_s;
+        QTest::newRow("no shim")        << 2 << u"50"_s << u"0"_s     << u"0"_s;
+        QTest::newRow("no eccentric")   << 1 << u"50"_s << u"0"_s     << u"0"_s;
+        // clang-format on
+    }
+    void eccentric()
+    {
+        QFETCH(int, mode);
+        QFETCH(QString, D);
+        QFETCH(QString, value);
+        auto* w = reopen<Форма56>();
+        if (mode == 2)
+            chooseOption(w->Опция2);
+        testing::type(w->Текст1, D);
+        testing::type(w->Текст2, value);
+        testing::click(w->Комманда1);
+        QTEST(w->Текст3->text(), "result");
+        testing::doubleClick(w->Текст3);
+        QTEST(testing::registerX(), "result");
+    }
+
+    // A failure shows the box, empties the result and puts the focus into D.
+    void eccentricRefused_data()
+    {
+        QTest::addColumn<int>("mode");
+        QTest::addColumn<QString>("D");
+        QTest::addColumn<QString>("value");
+        // clang-format off
+        QTest::newRow("D 0 shim")        << 1 << u"0"_s   << u"2"_s;
+        QTest::newRow("D 0 back")        << 2 << u"0"_s   << u"2"_s;
+        QTest::newRow("D negative")      << 1 << u"-50"_s << u"2"_s;
+        QTest::newRow("D negative back") << 2 << u"-50"_s << u"2"_s;
+        QTest::newRow("e negative")      << 1 << u"50"_s  << u"-2"_s;
+        QTest::newRow("x negative")      << 2 << u"50"_s  << u"-2"_s;
+        QTest::newRow("D empty")         << 1 << u""_s    << u"2"_s;
+        QTest::newRow("value empty")     << 2 << u"50"_s  << u""_s;
+        QTest::newRow("no number")       << 1 << u"5,0,0"_s << u"2"_s;
+        QTest::newRow("overflow")        << 2 << u"1E300"_s << u"1E300"_s;
+        // clang-format on
+    }
+    void eccentricRefused()
+    {
+        QFETCH(int, mode);
+        QFETCH(QString, D);
+        QFETCH(QString, value);
+        auto* w = reopen<Форма56>();
+        QApplication::setActiveWindow(w);
+        if (mode == 2)
+            chooseOption(w->Опция2);
+        testing::type(w->Текст1, u"50"_s);
+        testing::type(w->Текст2, u"2"_s);
+        testing::click(w->Комманда1);
+        QVERIFY(!w->Текст3->text().isEmpty());
+        paste(w->Текст1, D); // the minus and letters come only by pasting
+        paste(w->Текст2, value);
+        QCOMPARE(w->Текст1->text(), D);
+        QCOMPARE(w->Текст2->text(), value);
+        w->Текст2->setFocus();
+        Boxes boxes;
+        testing::click(w->Комманда1);
+        QCOMPARE(boxes.count(), 1);
+        QCOMPARE(boxes.lastText(), Уточните);
+        QCOMPARE(boxes.lastTitle(), Извините);
+        QCOMPARE(w->Текст3->text(), QString());
+        QCOMPARE(w->focusWidget(), w->Текст1);
+    }
+
+    void eccentricModes()
+    {
+        auto* w = reopen<Форма56>();
+        testing::type(w->Текст1, u"50"_s);
+        testing::type(w->Текст2, u"2"_s);
+        testing::click(w->Комманда1);
+        QCOMPARE(w->Текст3->text(), u"3,06"_s);
+        chooseOption(w->Опция2);
+        QCOMPARE(w->Текст3->text(), QString());
+        QCOMPARE(w->Метка3->text(), u"толщина прокладки, мм"_s);
+        QCOMPARE(w->Метка4->text(), u"величина эксцентрика, мм"_s);
+        QCOMPARE(w->Текст1->text(), u"50"_s);
+        QCOMPARE(w->Текст2->text(), u"2"_s);
+        testing::click(w->Комманда1);
+        QCOMPARE(w->Текст3->text(), u"1,316"_s);
+        chooseOption(w->Опция1);
+        QCOMPARE(w->Текст3->text(), QString());
+        QCOMPARE(w->Метка3->text(), u"величина эксцентрика, мм"_s);
+    }
+
+    void eccentricKeys()
+    {
+        auto* w = reopen<Форма56>();
+        testing::type(w->Текст1, u"a-5,5.x"_s);
+        QCOMPARE(w->Текст1->text(), u"5,5."_s);
+        testing::type(w->Текст2, u"2е+"_s);
+        QCOMPARE(w->Текст2->text(), u"2"_s);
+        testing::key(w->Текст1, Qt::Key_Backspace, u"\b"_s);
+        QCOMPARE(w->Текст1->text(), u"5,5"_s);
+        testing::click(w->Комманда1);
+        testing::type(w->Текст3, u"7,-a"_s);
+        QCOMPARE(w->Текст3->text(), u"3,545"_s);
+        // An empty result goes to register X as it stands.
+        chooseOption(w->Опция2);
+        testing::open<Форма1>()->Поле1->setText(u"5"_s);
+        testing::doubleClick(w->Текст3);
+        QCOMPARE(testing::registerX(), QString());
     }
 };
 
