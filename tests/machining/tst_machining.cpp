@@ -296,6 +296,8 @@ private slots:
         QTEST(w->ПД->currentText(), "field");
         QTEST(w->ВО->text(), "upper");
         QTEST(w->НО->text(), "lower");
+        if (QByteArray(QTest::currentDataTag()) == "js")
+            testing::shoot(w, u"Форма28-js"_s);
         QFETCH(QString, box);
         QCOMPARE(boxes.count(), box.isEmpty() ? 0 : 1);
         if (!box.isEmpty()) {
@@ -700,6 +702,7 @@ private slots:
         // A field chosen first computes with the size N holds.
         testing::choose(w->Комбо1, u"7G"_s);
         QCOMPARE(w->D3->text(), u"ф24"_s);
+        testing::shoot(w, u"Форма29-nut"_s);
         QVERIFY(w->Метка8->text().toDouble() >= 0);
         chooseOption(w->Опция3);
         testing::choose(w->N, u"М30х2"_s);
