@@ -14,52 +14,52 @@ const QString ЗаголовокНеравнополочного = QStringLitera
 } // namespace
 
 Форма42::Форма42()
-    : ОкноПрофиля(QStringLiteral("Форма42"), QStringLiteral("Уголок гнутый"), 6240, 5760)
+    : ОкноПрофиля(QStringLiteral("Форма42"), QStringLiteral("Уголок гнутый"), 6240, 5940)
 {
-    Рамка1 = kit::Рамка(this, QStringLiteral("Рамка1"), QStringLiteral("Считать"), 120, 60, 6000, 540);
+    Рамка1 = kit::Рамка(this, QStringLiteral("Рамка1"), QStringLiteral("Считать"), 120, 60, 6000, 600);
 
-    Рамка2 = kit::Рамка(this, QStringLiteral("Рамка2"), QStringLiteral("Уголок"), 120, 660, 6000, 540);
+    Рамка2 = kit::Рамка(this, QStringLiteral("Рамка2"), QStringLiteral("Уголок"), 120, 720, 6000, 600);
     QButtonGroup* виды = kit::ГруппаОпций(this);
-    Опция3 = ОпцияСписка(Рамка2, виды, QStringLiteral("Опция3"), QStringLiteral("равнополочный"), 240, 225,
+    Опция3 = ОпцияСписка(Рамка2, виды, QStringLiteral("Опция3"), QStringLiteral("равнополочный"), 240, 270,
         2280, 255, [this] { Выбор_Click(); });
-    Опция4 = ОпцияСписка(Рамка2, виды, QStringLiteral("Опция4"), QStringLiteral("неравнополочный"), 2640, 225,
+    Опция4 = ОпцияСписка(Рамка2, виды, QStringLiteral("Опция4"), QStringLiteral("неравнополочный"), 2640, 270,
         2400, 255, [this] { Выбор_Click(); });
 
-    Рамка3 = kit::Рамка(this, QStringLiteral("Рамка3"), QStringLiteral("Сталь"), 120, 1260, 6000, 1500);
+    Рамка3 = kit::Рамка(this, QStringLiteral("Рамка3"), QStringLiteral("Сталь"), 120, 1380, 6000, 1560);
     QButtonGroup* группы = kit::ГруппаОпций(this);
     Опция5 = ДлиннаяОпцияСписка(Рамка3, группы, QStringLiteral("Опция5"),
         QStringLiteral(
             "Углеродистая кипящая и полуспокойная обыкновенного качества. Качественная с временным "
             "сопротивлением разрыву не более 460 Н/кв. мм"),
-        240, 240, 5640, 585, [this] { Выбор_Click(); });
+        240, 300, 5640, 585, [this] { Выбор_Click(); });
     Опция6 = ДлиннаяОпцияСписка(Рамка3, группы, QStringLiteral("Опция6"),
         QStringLiteral(
             "Углеродистая полуспокойная и спокойная обыкновенного качества. Качественная с временным "
             "сопротивлением разрыву более 460 Н/кв. мм"),
-        240, 855, 5640, 585, [this] { Выбор_Click(); });
+        240, 915, 5640, 585, [this] { Выбор_Click(); });
 
     // The fields on the drawing stand on its shelves and dimension lines (twips from its corner).
     Рисунок1 = Сечение(
-        QStringLiteral("Рисунок1"), QStringLiteral(":/bent_angles/angle.svg"), 120, 2880, { 159, 184 });
+        QStringLiteral("Рисунок1"), QStringLiteral(":/bent_angles/angle.svg"), 120, 3060, { 159, 184 });
     b1 = ПолеРазмера(Рисунок1, QStringLiteral("b1"), 45, 75, 765, 240);
     b = ПолеРазмера(Рисунок1, QStringLiteral("b"), 900, 2385, 720, 240);
     S = ПолеРазмера(Рисунок1, QStringLiteral("S"), 780, 660, 765, 240);
     R1 = ПолеРазмера(Рисунок1, QStringLiteral("R1"), 1350, 1410, 1020, 240);
 
-    Метка1 = kit::Надпись(this, QStringLiteral("Метка1"), QStringLiteral("Метка1"), 2760, 2880, 3360, 255);
-    N = kit::Список(this, QStringLiteral("N"), {}, 2760, 3120, 3000, 315, [this] { AA(); });
+    Метка1 = kit::Надпись(this, QStringLiteral("Метка1"), QStringLiteral("Метка1"), 2760, 3060, 3360, 255);
+    N = kit::Список(this, QStringLiteral("N"), {}, 2760, 3300, 3360, 315, [this] { AA(); });
     N->setEditText(НеВыбрано);
-    Метка2 = kit::Надпись(this, QStringLiteral("Метка2"), QStringLiteral("длина, мм"), 2760, 3600, 1560, 255);
-    L = kit::Поле(this, QStringLiteral("L"), 4440, 3585, 1320, 285, QStringLiteral("1000"));
+    Метка2 = kit::Надпись(this, QStringLiteral("Метка2"), QStringLiteral("длина, мм"), 2760, 3795, 1920, 255);
+    L = kit::Поле(this, QStringLiteral("L"), 4800, 3780, 1320, 285, QStringLiteral("1000"));
     Метка8
-        = kit::Надпись(this, QStringLiteral("Метка8"), QStringLiteral("количество"), 2760, 3960, 1560, 255);
-    K = kit::Поле(this, QStringLiteral("K"), 4440, 3945, 1320, 285, QStringLiteral("1"));
+        = kit::Надпись(this, QStringLiteral("Метка8"), QStringLiteral("количество"), 2760, 4155, 1920, 255);
+    K = kit::Поле(this, QStringLiteral("K"), 4800, 4140, 1320, 285, QStringLiteral("1"));
     Метка6 = kit::Надпись(
-        this, QStringLiteral("Метка6"), QStringLiteral("площадь поперечного сечения"), 2760, 4290, 1620, 435);
-    FF = kit::Результат(this, QStringLiteral("FF"), 4440, 4365, 1320, 285);
-    Метка3 = kit::Надпись(this, QStringLiteral("Метка3"), QStringLiteral("масса, кг"), 2760, 4800, 1560, 255);
-    MM = kit::Результат(this, QStringLiteral("MM"), 4440, 4785, 1320, 285);
-    Кнопки([this] { AA(); }, QRectF(2760, 5280, 1455, 375), QRectF(4305, 5280, 1455, 375));
+        this, QStringLiteral("Метка6"), QStringLiteral("площадь поперечного сечения"), 2760, 4470, 1920, 435);
+    FF = kit::Результат(this, QStringLiteral("FF"), 4800, 4545, 1320, 285);
+    Метка3 = kit::Надпись(this, QStringLiteral("Метка3"), QStringLiteral("масса, кг"), 2760, 5040, 1920, 255);
+    MM = kit::Результат(this, QStringLiteral("MM"), 4800, 5025, 1320, 285);
+    Кнопки([this] { AA(); }, QRectF(2760, 5460, 1560, 375), QRectF(4560, 5460, 1560, 375));
 
     Направление направление;
     направление.ввод = L;
@@ -67,7 +67,7 @@ const QString ЗаголовокНеравнополочного = QStringLitera
     направление.меткиРезультатов = { Метка3 };
     направление.результаты = { MM };
     направление.строчные = true;
-    ПараНаправлений(Рамка1, направление, QRectF(240, 225, 2280, 255), QRectF(2640, 225, 2400, 255));
+    ПараНаправлений(Рамка1, направление, QRectF(240, 270, 2280, 255), QRectF(2640, 270, 2400, 255));
 
     setTabOrder(Опция3, Опция5);
     setTabOrder(Опция5, N);
