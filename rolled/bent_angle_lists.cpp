@@ -116,17 +116,8 @@ bool Разделитель(const QString& между)
 
 QStringList СписокГнутогоУголка(int номер)
 {
-    switch (номер) {
-    case 1:
-        return Пункты(СписокГ1);
-    case 2:
-        return Пункты(СписокГ2);
-    case 3:
-        return Пункты(СписокГ3);
-    case 4:
-        return Пункты(СписокГ4);
-    }
-    return {};
+    const std::span<const char16_t* const> списки[] = { СписокГ1, СписокГ2, СписокГ3, СписокГ4 };
+    return номер >= 1 && номер <= 4 ? Пункты(списки[номер - 1]) : QStringList();
 }
 
 РазрезГнутогоУголка РазрезатьГнутыйУголок(const QString& текст, bool равнополочный)

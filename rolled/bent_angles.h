@@ -9,17 +9,13 @@
 
 #include <QGroupBox>
 
-class Форма42 : public rolled::ОкноПрофиля {
+class Форма42 : public rolled::ОкноГнутогоПрофиля {
 public:
     Форма42();
 
     QGroupBox* Рамка1;
     QGroupBox* Рамка2;
-    QRadioButton* Опция3;
-    QRadioButton* Опция4;
     QGroupBox* Рамка3;
-    QRadioButton* Опция5;
-    QRadioButton* Опция6;
     kit::Чертёж* Рисунок1;
     QLineEdit* b1;
     QLineEdit* b;
@@ -37,14 +33,12 @@ public:
     QLineEdit* MM;
 
     void AA();
-    // The size lists: each puts its items into N and leaves "не выбрано" as N's text.
-    void Г1() { Г(1); }
-    void Г2() { Г(2); }
-    void Г3() { Г(3); }
-    void Г4() { Г(4); }
+
+protected:
+    // A size list: its items put into N, "не выбрано" left as N's text.
+    void Г(int номер) override;
 
 private:
-    void Г(int номер);
     // A kind or steel-group option's Click: the list of the pair, the heading of the kind, and
     // a run of AA on "не выбрано", which empties every field.
     void Выбор_Click();

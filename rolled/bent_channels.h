@@ -7,19 +7,15 @@
 #include "rolled/bent_channel_lists.h"
 #include "rolled/profile_frame.h"
 
-class Форма25 : public rolled::ОкноПрофиля {
+class Форма25 : public rolled::ОкноГнутогоПрофиля {
 public:
     Форма25();
 
     QLabel* Метка3;
     QLabel* Метка4;
     QWidget* Рисунок1;
-    QRadioButton* Опция3;
-    QRadioButton* Опция4;
     QLabel* Метка5;
     QWidget* Рисунок3;
-    QRadioButton* Опция5;
-    QRadioButton* Опция6;
     kit::Чертёж* Рисунок4; // the unequal-flange drawing, seen whenever Рисунок2 is hidden
     kit::Чертёж* Рисунок2; // the equal-flange drawing, in front
     QLineEdit* h;
@@ -39,14 +35,12 @@ public:
     QLineEdit* MM;
 
     void Расчет();
-    // The size lists: each empties N (nothing chosen), puts its items in, and empties MM and FF.
-    void Г1() { Г(1); }
-    void Г2() { Г(2); }
-    void Г3() { Г(3); }
-    void Г4() { Г(4); }
+
+protected:
+    // A size list: N emptied (nothing chosen), the list's items put in, MM and FF emptied.
+    void Г(int номер) override;
 
 private:
-    void Г(int номер);
     // A kind or steel-group option's Click: the list of the pair, the previous size's fields
     // emptied, and the heading, drawing and b1 of the kind.
     void Выбор_Click();

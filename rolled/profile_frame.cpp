@@ -120,4 +120,14 @@ void ОкноПрофиля::Записать(QLineEdit* результат, con
         записанные->insert(результат);
 }
 
+void ОкноПрофиля::ПорядокОбхода(std::initializer_list<QWidget*> элементы)
+{
+    QWidget* прежний = nullptr;
+    for (QWidget* элемент : элементы) {
+        if (прежний)
+            setTabOrder(прежний, элемент);
+        прежний = элемент;
+    }
+}
+
 } // namespace rolled

@@ -17,6 +17,7 @@
 #include <QString>
 #include <QStringList>
 #include <functional>
+#include <initializer_list>
 
 namespace rolled {
 
@@ -77,8 +78,35 @@ protected:
     void Прогон(const QList<QLineEdit*>& результаты, const std::function<void()>& шаги);
     void Записать(QLineEdit* результат, const QString& текст);
 
+    // The Tab key's order through the window's controls, in the order given.
+    void ПорядокОбхода(std::initializer_list<QWidget*> элементы);
+
 private:
     QSet<QLineEdit*>* записанные = nullptr;
+};
+
+// The two bent-profile windows: the kind (Опция3 equal, Опция4 unequal) and the steel group
+// (Опция5 first, Опция6 second) pick together one of the size lists Г1 to Г4.
+class ОкноГнутогоПрофиля : public ОкноПрофиля {
+public:
+    QRadioButton* Опция3 = nullptr;
+    QRadioButton* Опция4 = nullptr;
+    QRadioButton* Опция5 = nullptr;
+    QRadioButton* Опция6 = nullptr;
+
+    // The size lists, each put into the window's size list N.
+    void Г1() { Г(1); }
+    void Г2() { Г(2); }
+    void Г3() { Г(3); }
+    void Г4() { Г(4); }
+
+protected:
+    using ОкноПрофиля::ОкноПрофиля;
+
+    virtual void Г(int номер) = 0;
+    bool Равнополочный() const { return Опция3->isChecked(); }
+    // The list of the kind and steel group now selected.
+    void СписокВыбора() { Г(НомерСписка(Опция3->isChecked(), Опция5->isChecked())); }
 };
 
 } // namespace rolled

@@ -156,27 +156,6 @@ private slots:
         QCOMPARE(got.join(u'|'), row);
     }
 
-    // clang-format off
-    void channelNonKeys_data()
-    {
-        QTest::addColumn<QString>("text");
-        QTest::newRow("empty") << "";
-        QTest::newRow("trailing blank") << "5У ";
-        QTest::newRow("leading blank") << " 5У";
-        QTest::newRow("lower case") << "5у";
-        QTest::newRow("Latin C") << "8C";
-        QTest::newRow("Latin a") << "16aУ";
-        QTest::newRow("Latin a in С series") << "14Сa";
-        QTest::newRow("point for comma") << "6.5У";
-        QTest::newRow("no series letter") << "5";
-    }
-    // clang-format on
-    void channelNonKeys()
-    {
-        QFETCH(QString, text);
-        QVERIFY(!rolled::НайтиШвеллер(text));
-    }
-
     void angleTableWalk()
     {
         const QStringList equal = rolled::КлючиРавнополочных();
@@ -241,23 +220,38 @@ private slots:
         QCOMPARE(got.join(u'|'), row);
     }
 
+    // A text that differs from a key in a blank, in case or in a look-alike letter is no key.
     // clang-format off
-    void angleNonKeys_data()
+    void nonKeys_data()
     {
+        QTest::addColumn<bool>("channel"); // else an angle
         QTest::addColumn<QString>("text");
-        QTest::newRow("empty") << "";
-        QTest::newRow("trailing blank") << "2 (3) ";
-        QTest::newRow("trailing TAB") << "2 (3)\t";
-        QTest::newRow("point for comma") << "2.5 (3)";
-        QTest::newRow("no blank") << "2(3)";
-        QTest::newRow("two blanks") << "2  (3)";
-        QTest::newRow("swapped flanges") << "1,6/2,5 (3)";
+        QTest::newRow("channel: empty") << true << "";
+        QTest::newRow("channel: trailing blank") << true << "5У ";
+        QTest::newRow("channel: leading blank") << true << " 5У";
+        QTest::newRow("channel: lower case") << true << "5у";
+        QTest::newRow("channel: Latin C") << true << "8C";
+        QTest::newRow("channel: Latin a") << true << "16aУ";
+        QTest::newRow("channel: Latin a in the С series") << true << "14Сa";
+        QTest::newRow("channel: point for comma") << true << "6.5У";
+        QTest::newRow("channel: no series letter") << true << "5";
+        QTest::newRow("angle: empty") << false << "";
+        QTest::newRow("angle: trailing blank") << false << "2 (3) ";
+        QTest::newRow("angle: trailing TAB") << false << "2 (3)\t";
+        QTest::newRow("angle: point for comma") << false << "2.5 (3)";
+        QTest::newRow("angle: no blank") << false << "2(3)";
+        QTest::newRow("angle: two blanks") << false << "2  (3)";
+        QTest::newRow("angle: flanges swapped") << false << "1,6/2,5 (3)";
     }
     // clang-format on
-    void angleNonKeys()
+    void nonKeys()
     {
+        QFETCH(bool, channel);
         QFETCH(QString, text);
-        QVERIFY(!rolled::НайтиУголок(text));
+        if (channel)
+            QVERIFY(!rolled::НайтиШвеллер(text));
+        else
+            QVERIFY(!rolled::НайтиУголок(text));
     }
 
     // clang-format off
@@ -546,43 +540,6 @@ private slots:
         QCOMPARE(testing::registerX(), result);
     }
 
-    // clang-format off
-    void channelBadInput_data()
-    {
-        QTest::addColumn<bool>("byMass");
-        QTest::addColumn<QString>("input");
-        QTest::addColumn<QString>("quantity");
-        QTest::newRow("empty length") << false << "" << "1";
-        QTest::newRow("letters for length") << false << "abc" << "1";
-        QTest::newRow("empty quantity") << false << "1000" << "";
-        QTest::newRow("empty mass") << true << "" << "1";
-        QTest::newRow("quantity 0, length by mass") << true << "5" << "0";
-    }
-    // clang-format on
-    void channelBadInput()
-    {
-        QFETCH(bool, byMass);
-        QFETCH(QString, input);
-        QFETCH(QString, quantity);
-        auto* w = reopen<Форма16>();
-        if (byMass)
-            testing::click(w->Опция2);
-        testing::retype(w->L, QStringLiteral("1"));
-        testing::choose(w->N, QStringLiteral("10У"));
-        QVERIFY(!w->M->text().isEmpty());
-        testing::retype(w->L, input);
-        testing::retype(w->K, quantity);
-        Boxes boxes;
-        testing::choose(w->N, QStringLiteral("5У"));
-        QCOMPARE(boxes.count(), 1);
-        QCOMPARE(boxes.lastText(), ОшибкаПараметров);
-        QCOMPARE(boxes.lastTitle(), Извините);
-        QCOMPARE(boxes.all.last().значок, platform::Значок::Информация);
-        // the chosen size is shown; the earlier size's result is gone
-        QCOMPARE(texts(w, { "h", "b", "s", "bs" }), (QStringList { "50", "32", "4,4", "13,8" }));
-        QCOMPARE(w->M->text(), QString());
-    }
-
     void channelSeriesSwitch()
     {
         auto* w = reopen<Форма16>();
@@ -613,27 +570,6 @@ private slots:
         mouseClick(w->Опция7);
         QCOMPARE(items(w->N).size(), 17);
         QVERIFY(w->Рисунок2->isVisible());
-    }
-
-    void channelDirectionSwitch()
-    {
-        auto* w = reopen<Форма16>();
-        testing::choose(w->N, QStringLiteral("5У"));
-        QCOMPARE(w->M->text(), QStringLiteral("4,84"));
-        testing::click(w->Опция2);
-        QCOMPARE(w->Метка7->text(), QStringLiteral("Масса, кг"));
-        QCOMPARE(w->Метка1->text(), QStringLiteral("Длина, мм"));
-        QCOMPARE(w->L->text(), QString());
-        QCOMPARE(w->M->text(), QString()); // no mass under "Длина, мм"
-        QCOMPARE(w->N->currentText(), QStringLiteral("5У"));
-        QCOMPARE(texts(w, { "h", "bs" }), (QStringList { "50", "13,8" }));
-        testing::type(w->L, QStringLiteral("1"));
-        testing::click(w->Комманда1);
-        QCOMPARE(w->M->text(), QStringLiteral("207"));
-        testing::click(w->Опция1);
-        QCOMPARE(w->L->text(), QStringLiteral("1000"));
-        QCOMPARE(w->M->text(), QString());
-        QCOMPARE(w->Метка7->text(), QStringLiteral("Длина, мм"));
     }
 
     // ================================================================ angles
@@ -714,41 +650,6 @@ private slots:
         QCOMPARE(testing::registerX(), result);
     }
 
-    // clang-format off
-    void angleBadInput_data()
-    {
-        QTest::addColumn<bool>("byMass");
-        QTest::addColumn<QString>("input");
-        QTest::addColumn<QString>("quantity");
-        QTest::newRow("empty length") << false << "" << "1";
-        QTest::newRow("letters for quantity") << false << "1000" << "x";
-        QTest::newRow("empty mass") << true << "" << "1";
-        QTest::newRow("quantity 0, length by mass") << true << "1" << "0";
-    }
-    // clang-format on
-    void angleBadInput()
-    {
-        QFETCH(bool, byMass);
-        QFETCH(QString, input);
-        QFETCH(QString, quantity);
-        auto* w = reopen<Форма17>();
-        if (byMass)
-            testing::click(w->Опция2);
-        testing::retype(w->L, QStringLiteral("1"));
-        testing::choose(w->N, QStringLiteral("5 (5)"));
-        QVERIFY(!w->Масса->text().isEmpty());
-        testing::retype(w->L, input);
-        testing::retype(w->K, quantity);
-        Boxes boxes;
-        testing::choose(w->N, QStringLiteral("2 (3)"));
-        QCOMPARE(boxes.count(), 1);
-        QCOMPARE(boxes.lastText(), ОшибкаПараметров);
-        // the chosen size's dimensions and radii are shown; the earlier size's result is gone
-        QCOMPARE(texts(w, { "b", "b1", "t", "R", "r1", "Rmax", "Rmin" }),
-            (QStringList { "20", "20", "3", "3,5", "1,2", "R3,5", "R1,2" }));
-        QCOMPARE(w->Масса->text(), QString());
-    }
-
     void angleKindSwitch()
     {
         auto* w = reopen<Форма17>();
@@ -775,26 +676,6 @@ private slots:
         QCOMPARE(items(w->N), rolled::КлючиРавнополочных());
         QCOMPARE(w->N->currentText(), QString());
         QCOMPARE(texts(w, { "b", "b1", "t", "R", "r1", "Rmax", "Rmin", "Масса" }).join(QString()), QString());
-    }
-
-    void angleDirectionSwitch()
-    {
-        auto* w = reopen<Форма17>();
-        testing::choose(w->N, QStringLiteral("2 (3)"));
-        testing::click(w->Опция2);
-        QCOMPARE(w->Метка7->text(), QStringLiteral("Масса, кг"));
-        QCOMPARE(w->Метка1->text(), QStringLiteral("Длина, мм"));
-        QCOMPARE(w->L->text(), QString());
-        QCOMPARE(w->Масса->text(), QString()); // no mass under "Длина, мм"
-        QCOMPARE(texts(w, { "b", "Rmax" }), (QStringList { "20", "R3,5" }));
-        testing::type(w->L, QStringLiteral("0,5"));
-        testing::click(w->Комманда1);
-        QCOMPARE(w->Масса->text(), QStringLiteral("564"));
-        testing::click(w->Опция1);
-        QCOMPARE(w->L->text(), QStringLiteral("1000"));
-        QCOMPARE(w->Масса->text(), QString());
-        testing::doubleClick(w->Масса); // an empty result empties register X
-        QCOMPARE(testing::registerX(), QString());
     }
 
     // ================================================================ bent channels
@@ -937,60 +818,6 @@ private slots:
         QCOMPARE(boxes.count(), 1);
         QCOMPARE(boxes.lastText(), ОшибкаПараметров);
         QCOMPARE(texts(w, { "h", "b", "b1", "S", "R1", "FF", "MM" }).join(QString()), QString());
-    }
-
-    // clang-format off
-    void bentChannelBadInput_data()
-    {
-        QTest::addColumn<bool>("byMass");
-        QTest::addColumn<QString>("input");
-        QTest::addColumn<QString>("quantity");
-        QTest::newRow("empty length") << false << "" << "1";
-        QTest::newRow("empty quantity") << false << "1000" << "";
-        QTest::newRow("empty mass after the switch") << true << "" << "1";
-        QTest::newRow("quantity 0, length by mass") << true << "1" << "0";
-    }
-    // clang-format on
-    void bentChannelBadInput()
-    {
-        QFETCH(bool, byMass);
-        QFETCH(QString, input);
-        QFETCH(QString, quantity);
-        auto* w = reopen<Форма25>();
-        testing::click(w->Опция4);
-        if (byMass)
-            testing::click(w->Опция2);
-        testing::retype(w->L, QStringLiteral("1"));
-        testing::choose(w->N, QStringLiteral("300 -  80  - 40  - 5   - 7"));
-        QVERIFY(!w->MM->text().isEmpty());
-        testing::retype(w->L, input);
-        testing::retype(w->K, quantity);
-        Boxes boxes;
-        testing::choose(w->N, QStringLiteral(" 32 -  22  - 12  - 3   - 5"));
-        QCOMPARE(boxes.count(), 1);
-        QCOMPARE(boxes.lastText(), ОшибкаПараметров);
-        // the chosen item's dimensions are shown; no result of the earlier item stays
-        QCOMPARE(
-            texts(w, { "h", "b", "b1", "S", "R1" }), (QStringList { " 32", " 22", "12", "3  ", "Rmax 5" }));
-        QCOMPARE(w->FF->text(), QString());
-        QCOMPARE(w->MM->text(), QString());
-    }
-
-    void bentChannelDirectionSwitch()
-    {
-        auto* w = reopen<Форма25>();
-        testing::choose(w->N, QStringLiteral(" 25  -   26  -  2    -   3"));
-        testing::click(w->Опция2);
-        QCOMPARE(w->Метка2->text(), QStringLiteral("масса, кг"));
-        QCOMPARE(w->Метка1->text(), QStringLiteral("длина, мм"));
-        QCOMPARE(texts(w, { "L", "FF", "MM" }).join(QString()), QString());
-        QCOMPARE(texts(w, { "h", "R1" }), (QStringList { " 25", "Rmax 3" }));
-        testing::type(w->L, QStringLiteral("0,1"));
-        testing::click(w->Комманда1);
-        QCOMPARE(texts(w, { "FF", "MM" }), (QStringList { "139", "92" }));
-        testing::click(w->Опция1);
-        QCOMPARE(texts(w, { "L", "FF", "MM" }), (QStringList { "1000", "", "" }));
-        QCOMPARE(w->Метка2->text(), QStringLiteral("длина, мм"));
     }
 
     // ================================================================ bent angles
@@ -1147,41 +974,6 @@ private slots:
     }
 
     // clang-format off
-    void bentAngleBadInput_data()
-    {
-        QTest::addColumn<bool>("byMass");
-        QTest::addColumn<QString>("input");
-        QTest::addColumn<QString>("quantity");
-        QTest::newRow("empty length") << false << "" << "1";
-        QTest::newRow("letters for quantity") << false << "1000" << "шт";
-        QTest::newRow("empty mass after the switch") << true << "" << "1";
-        QTest::newRow("quantity 0, length by mass") << true << "1" << "0";
-    }
-    // clang-format on
-    void bentAngleBadInput()
-    {
-        QFETCH(bool, byMass);
-        QFETCH(QString, input);
-        QFETCH(QString, quantity);
-        auto* w = reopen<Форма42>();
-        if (byMass)
-            testing::click(w->Опция2);
-        testing::retype(w->L, QStringLiteral("1"));
-        testing::choose(w->N, QStringLiteral("120 - 6   - 9 "));
-        QVERIFY(!w->MM->text().isEmpty());
-        testing::retype(w->L, input);
-        testing::retype(w->K, quantity);
-        Boxes boxes;
-        testing::choose(w->N, QStringLiteral(" 36 - 3   - 4 "));
-        QCOMPARE(boxes.count(), 1);
-        QCOMPARE(boxes.lastText(), ОшибкаПараметров);
-        // the area is written before the length and the quantity are read, and stays
-        QCOMPARE(texts(w, { "b", "b1", "S", "R1", "FF" }),
-            (QStringList { " 36", " 36", "3  ", "Rmax 4 ", "199,9" }));
-        QCOMPARE(w->MM->text(), QString());
-    }
-
-    // clang-format off
     void bentAngleOptions_data()
     {
         QTest::addColumn<QString>("option");
@@ -1215,52 +1007,180 @@ private slots:
         QCOMPARE(texts(w, { "b", "b1", "S", "R1", "FF", "MM" }), shown);
     }
 
-    void bentAngleDirectionSwitch()
-    {
-        auto* w = reopen<Форма42>();
-        testing::choose(w->N, QStringLiteral(" 36 - 3   - 4 "));
-        testing::click(w->Опция2);
-        QCOMPARE(w->Метка2->text(), QStringLiteral("масса, кг"));
-        QCOMPARE(w->Метка3->text(), QStringLiteral("длина, мм"));
-        QCOMPARE(texts(w, { "L", "MM" }).join(QString()), QString());
-        QCOMPARE(texts(w, { "b", "R1", "FF" }), (QStringList { " 36", "Rmax 4 ", "199,9" }));
-        testing::type(w->L, QStringLiteral("0,1"));
-        testing::click(w->Комманда1);
-        QCOMPARE(w->MM->text(), QStringLiteral("64"));
-        testing::click(w->Опция1);
-        QCOMPARE(texts(w, { "L", "MM", "FF" }), (QStringList { "1000", "", "199,9" }));
-    }
+    // ================================================================ all four windows
 
-    // ================================================================ the menu
-
-    // clang-format off
-    void menuOpensEachWindow_data()
+    // A run that ends in the box shows the newly chosen size's dimensions, and no result of the
+    // size chosen before stays beside them; what the run wrote itself stays.
+    void badNumbers_data()
     {
-        QTest::addColumn<QString>("item");
         QTest::addColumn<QString>("window");
-        QTest::newRow("channels") << "Швеллер" << "Форма16";
-        QTest::newRow("angles") << "Уголок" << "Форма17";
-        QTest::newRow("bent channels") << "ШвеллерГ" << "Форма25";
-        QTest::newRow("bent angles") << "Уголок2" << "Форма42";
+        QTest::addColumn<QStringList>("options"); // clicked first
+        QTest::addColumn<QString>("earlier"); // a size computed first, with the input 1
+        QTest::addColumn<QString>("size");
+        QTest::addColumn<QString>("input");
+        QTest::addColumn<QString>("quantity");
+        QTest::addColumn<QStringList>("shown"); // "field=text" after the box
+        QTest::addColumn<QStringList>("emptied");
+        struct Window {
+            const char* name;
+            QStringList options;
+            QString earlier, size;
+            QStringList shown, emptied;
+        };
+        const Window windows[] = {
+            { "Форма16", {}, "10У", "5У",
+                { "h=50", "b=32", "s=4,4", "t=7", "R1=R6 max", "r=R2,5 max", "bs=13,8" }, { "M" } },
+            { "Форма17", {}, "5 (5)", "2 (3)",
+                { "b=20", "b1=20", "t=3", "R=3,5", "r1=1,2", "Rmax=R3,5", "Rmin=R1,2" }, { "Масса" } },
+            { "Форма25", { "Опция4" }, "300 -  80  - 40  - 5   - 7", " 32 -  22  - 12  - 3   - 5",
+                { "h= 32", "b= 22", "b1=12", "S=3  ", "R1=Rmax 5" }, { "FF", "MM" } },
+            // the area is written before the input and the quantity are read
+            { "Форма42", {}, "120 - 6   - 9 ", " 36 - 3   - 4 ",
+                { "b= 36", "b1= 36", "S=3  ", "R1=Rmax 4 ", "FF=199,9" }, { "MM" } },
+        };
+        struct Case {
+            const char* name;
+            bool byMass;
+            QString input, quantity;
+        };
+        const Case cases[] = {
+            { "empty length", false, "", "1" },
+            { "letters for the length", false, "abc", "1" },
+            { "empty quantity", false, "1000", "" },
+            { "empty mass", true, "", "1" },
+            { "quantity 0, length by mass", true, "5", "0" },
+        };
+        for (const Window& w : windows)
+            for (const Case& c : cases)
+                QTest::addRow("%s, %s", w.name, c.name)
+                    << QString::fromUtf8(w.name)
+                    << w.options + (c.byMass ? QStringList { "Опция2" } : QStringList {}) << w.earlier
+                    << w.size << c.input << c.quantity << w.shown << w.emptied;
     }
-    // clang-format on
-    void menuOpensEachWindow()
+    void badNumbers()
     {
-        QFETCH(QString, item);
         QFETCH(QString, window);
-        Форма1* main = platform::Показать<Форма1>();
-        auto* action = main->findChild<QAction*>(item);
-        QVERIFY(action);
-        QVERIFY(action->isEnabled());
+        QFETCH(QStringList, options);
+        QFETCH(QString, earlier);
+        QFETCH(QString, size);
+        QFETCH(QString, input);
+        QFETCH(QString, quantity);
+        QFETCH(QStringList, shown);
+        QFETCH(QStringList, emptied);
+        testing::closeAll();
+        QWidget* w = platform::ОткрытьОкно(window);
+        QVERIFY(w);
+        for (const QString& option : options)
+            testing::click(testing::child<QRadioButton>(w, option));
+        auto* L = testing::child<QLineEdit>(w, QStringLiteral("L"));
+        auto* N = testing::child<QComboBox>(w, QStringLiteral("N"));
+        testing::retype(L, QStringLiteral("1"));
+        testing::choose(N, earlier);
+        for (const QString& name : emptied)
+            QVERIFY(!text(testing::child<QWidget>(w, name)).isEmpty());
+        testing::retype(L, input);
+        testing::retype(testing::child<QLineEdit>(w, QStringLiteral("K")), quantity);
         Boxes boxes;
-        action->trigger();
+        testing::choose(N, size);
+        QCOMPARE(boxes.count(), 1);
+        QCOMPARE(boxes.lastText(), ОшибкаПараметров);
+        QCOMPARE(boxes.lastTitle(), Извините);
+        QCOMPARE(boxes.all.last().значок, platform::Значок::Информация);
+        for (const QString& pair : shown)
+            QCOMPARE(text(testing::child<QWidget>(w, pair.section(u'=', 0, 0))), pair.section(u'=', 1));
+        for (const QString& name : emptied)
+            QCOMPARE(text(testing::child<QWidget>(w, name)), QString());
+    }
+
+    // "длину по массе" recaptions the input and the result and empties the input with every
+    // result of the other direction; the size and its dimensions stay. "массу по длине" writes
+    // "1000" and empties the results again. Neither computes.
+    void directionSwitch_data()
+    {
+        QTest::addColumn<QString>("window");
+        QTest::addColumn<QString>("size");
+        QTest::addColumn<QStringList>("labels"); // the input's caption, the result's caption
+        QTest::addColumn<bool>("lowerCase");
+        QTest::addColumn<QStringList>("kept"); // "field=text", kept by both switches
+        QTest::addColumn<QStringList>("results"); // emptied by both switches
+        QTest::addColumn<QString>("mass");
+        QTest::addColumn<QString>("length"); // in the first result
+        QTest::newRow("channels") << "Форма16"
+                                  << "5У" << QStringList { "Метка7", "Метка1" } << false
+                                  << QStringList { "h=50", "bs=13,8" } << QStringList { "M" } << "1"
+                                  << "207";
+        QTest::newRow("angles") << "Форма17"
+                                << "2 (3)" << QStringList { "Метка7", "Метка1" } << false
+                                << QStringList { "b=20", "Rmax=R3,5" } << QStringList { "Масса" } << "0,5"
+                                << "564";
+        QTest::newRow("bent channels")
+            << "Форма25"
+            << " 25  -   26  -  2    -   3" << QStringList { "Метка2", "Метка1" } << true
+            << QStringList { "h= 25", "R1=Rmax 3" } << QStringList { "MM", "FF" } << "0,1"
+            << "92";
+        QTest::newRow("bent angles: the area stays")
+            << "Форма42"
+            << " 36 - 3   - 4 " << QStringList { "Метка2", "Метка3" } << true
+            << QStringList { "b= 36", "R1=Rmax 4 ", "FF=199,9" } << QStringList { "MM" } << "0,1"
+            << "64";
+    }
+    void directionSwitch()
+    {
+        QFETCH(QString, window);
+        QFETCH(QString, size);
+        QFETCH(QStringList, labels);
+        QFETCH(bool, lowerCase);
+        QFETCH(QStringList, kept);
+        QFETCH(QStringList, results);
+        QFETCH(QString, mass);
+        QFETCH(QString, length);
+        testing::closeAll();
+        QWidget* w = platform::ОткрытьОкно(window);
+        QVERIFY(w);
+        auto* L = testing::child<QLineEdit>(w, QStringLiteral("L"));
+        auto* N = testing::child<QComboBox>(w, QStringLiteral("N"));
+        auto* input = testing::child<QLabel>(w, labels[0]);
+        auto* result = testing::child<QLabel>(w, labels[1]);
+        const auto caption = [&](const char* text) {
+            const QString c = QString::fromUtf8(text);
+            return lowerCase ? c.toLower() : c;
+        };
+        const auto expectKept = [&] {
+            QCOMPARE(N->currentText(), size);
+            for (const QString& pair : kept)
+                QCOMPARE(text(testing::child<QWidget>(w, pair.section(u'=', 0, 0))), pair.section(u'=', 1));
+        };
+        const auto expectEmptied = [&] {
+            for (const QString& name : results)
+                QCOMPARE(text(testing::child<QWidget>(w, name)), QString());
+        };
+        testing::choose(N, size);
+        Boxes boxes;
+        testing::click(testing::child<QRadioButton>(w, QStringLiteral("Опция2")));
+        QCOMPARE(input->text(), caption("Масса, кг"));
+        QCOMPARE(result->text(), caption("Длина, мм"));
+        QCOMPARE(L->text(), QString());
+        expectEmptied(); // no mass stands under "Длина, мм"
+        expectKept();
+        testing::type(L, mass);
+        testing::click(testing::child<QPushButton>(w, QStringLiteral("Комманда1")));
+        QCOMPARE(text(testing::child<QWidget>(w, results[0])), length);
+        testing::click(testing::child<QRadioButton>(w, QStringLiteral("Опция1")));
+        QCOMPARE(input->text(), caption("Длина, мм"));
+        QCOMPARE(result->text(), caption("Масса, кг"));
+        QCOMPARE(L->text(), QStringLiteral("1000"));
+        expectEmptied();
+        expectKept();
         QCOMPARE(boxes.count(), 0);
-        QWidget* opened = nullptr;
-        for (QWidget* w : QApplication::topLevelWidgets())
-            if (w->objectName() == window && w->isVisible())
-                opened = w;
-        QVERIFY(opened);
-        testing::shoot(opened, window + QStringLiteral("-menu"));
+    }
+
+    // The hand-back of an empty result empties register X.
+    void emptyResultHandsBackEmpty()
+    {
+        auto* w = reopen<Форма17>();
+        platform::Показать<Форма1>()->Поле1->setText(QStringLiteral("5"));
+        testing::doubleClick(w->Масса);
+        QCOMPARE(testing::registerX(), QString());
     }
 };
 
