@@ -648,6 +648,9 @@ private slots:
         testing::shoot(w, QStringLiteral("Форма17-") + QString(size).replace(u'/', u'-'));
         testing::doubleClick(w->Масса);
         QCOMPARE(testing::registerX(), result);
+        for (QLineEdit* dimension : { w->b, w->t, w->b1, w->Rmax, w->Rmin })
+            testing::doubleClick(dimension); // hands nothing back
+        QCOMPARE(testing::registerX(), result);
     }
 
     void angleKindSwitch()
