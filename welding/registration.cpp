@@ -2,12 +2,14 @@
 
 #include "platform/windows.h"
 #include "welding/bar_joint.h"
+#include "welding/pipe_butt_joints.h"
 
 namespace welding {
 
 void registerWindows()
 {
     platform::ЗарегистрироватьОкно<Форма41>(QStringLiteral("Форма41"));
+    platform::ЗарегистрироватьОкно<Форма44>(QStringLiteral("Форма44"));
 }
 
 } // namespace welding
