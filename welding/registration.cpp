@@ -3,6 +3,7 @@
 #include "platform/windows.h"
 #include "welding/bar_joint.h"
 #include "welding/pipe_butt_joints.h"
+#include "welding/pipe_flange_joints.h"
 
 namespace welding {
 
@@ -10,6 +11,7 @@ void registerWindows()
 {
     platform::ЗарегистрироватьОкно<Форма41>(QStringLiteral("Форма41"));
     platform::ЗарегистрироватьОкно<Форма44>(QStringLiteral("Форма44"));
+    platform::ЗарегистрироватьОкно<Форма45>(QStringLiteral("Форма45"));
 }
 
 } // namespace welding
