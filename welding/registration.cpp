@@ -1,9 +1,17 @@
 #include "welding/registration.h"
 
 #include "platform/windows.h"
+#include "welding/bar_joint.h"
+#include "welding/pipe_butt_joints.h"
+#include "welding/pipe_flange_joints.h"
 
 namespace welding {
 
-void registerWindows() { }
+void registerWindows()
+{
+    platform::ЗарегистрироватьОкно<Форма41>(QStringLiteral("Форма41"));
+    platform::ЗарегистрироватьОкно<Форма44>(QStringLiteral("Форма44"));
+    platform::ЗарегистрироватьОкно<Форма45>(QStringLiteral("Форма45"));
+}
 
 } // namespace welding
