@@ -1,6 +1,7 @@
 #include "materials/registration.h"
 
 #include "materials/density.h"
+#include "materials/heat_treatment.h"
 #include "platform/windows.h"
 
 using namespace Qt::StringLiterals;
@@ -10,6 +11,7 @@ namespace materials {
 void registerWindows()
 {
     platform::ЗарегистрироватьОкно<Форма43>(u"Форма43"_s);
+    platform::ЗарегистрироватьОкно<Форма30>(u"Форма30"_s);
 }
 
 } // namespace materials

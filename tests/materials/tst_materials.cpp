@@ -3,6 +3,9 @@
 // with walks over their tables and table tests of their look-ups and formulas.
 #include "materials/density.h"
 #include "materials/density_tables.h"
+#include "materials/heat_formulas.h"
+#include "materials/heat_tables.h"
+#include "materials/heat_treatment.h"
 #include "platform/number.h"
 #include "platform/windows.h"
 #include "tests/support/support.h"
@@ -11,11 +14,15 @@
 #include <QLineEdit>
 #include <QListWidget>
 #include <QScrollBar>
+#include <QTextLayout>
 #include <QtTest>
 
 using namespace Qt::StringLiterals;
+using materials::Шкала;
 using testing::Boxes;
 using testing::text;
+
+Q_DECLARE_METATYPE(materials::Шкала)
 
 namespace {
 
@@ -80,6 +87,23 @@ QList<QWidget*> tabChain(QWidget* window, QWidget* first)
             && !qobject_cast<QComboBox*>(next->parentWidget()))
             order << next;
     return order;
+}
+
+// The lines a word-wrapping label lays its shown text out in, at the label's own width.
+QStringList wrappedLines(const QLabel* label, const QString& shown)
+{
+    QTextLayout layout(shown, label->font());
+    QTextOption option;
+    option.setWrapMode(QTextOption::WordWrap);
+    layout.setTextOption(option);
+    layout.beginLayout();
+    QStringList lines;
+    for (QTextLine line = layout.createLine(); line.isValid(); line = layout.createLine()) {
+        line.setLineWidth(label->contentsRect().width());
+        lines << shown.mid(line.textStart(), line.textLength());
+    }
+    layout.endLayout();
+    return lines;
 }
 
 } // namespace
@@ -490,6 +514,569 @@ private slots:
         QCOMPARE(w->P5->text(), QString());
         QCOMPARE(text(w->P6), QString());
         QCOMPARE(w->P7->text(), QString());
+    }
+
+    // --- Heat treatment: formulas -----------------------------------------------------------
+
+    void heatingTime_data()
+    {
+        QTest::addColumn<QString>("medium");
+        QTest::addColumn<QString>("shape");
+        QTest::addColumn<QString>("heating");
+        QTest::addColumn<double>("size");
+        QTest::addColumn<double>("minutes");
+        QTest::newRow("defaults") << u"Газ"_s << u"Параллепипед"_s << u"Всесторонний"_s << 100.0 << 52.0;
+        QTest::newRow("salt, plate") << u"Соль"_s << u"Пластина"_s << u"Трехсторонний"_s << 2000.0 << 1202.0;
+        QTest::newRow("metal, ball") << u"Металл"_s << u"Шар"_s << u"Односторонний"_s << 40.0 << 10.0;
+        QTest::newRow("cylinder") << u"Газ"_s << u"Цилиндр"_s << u"Всесторонний"_s << 10.0 << 6.0;
+    }
+    void heatingTime()
+    {
+        QFETCH(QString, medium);
+        QFETCH(QString, shape);
+        QFETCH(QString, heating);
+        QFETCH(double, size);
+        QFETCH(double, minutes);
+        QCOMPARE(materials::ВремяНагрева(medium, shape, heating, size), minutes);
+    }
+
+    // A text that is no item, or a size of 0 or less, gives no time (not the 2 minutes of a
+    // zero factor or size).
+    void heatingTimeRefused_data()
+    {
+        QTest::addColumn<QString>("medium");
+        QTest::addColumn<QString>("shape");
+        QTest::addColumn<QString>("heating");
+        QTest::addColumn<double>("size");
+        QTest::newRow("shape no item") << u"Газ"_s << u"Куб"_s << u"Всесторонний"_s << 100.0;
+        QTest::newRow("medium lower case") << u"газ"_s << u"Шар"_s << u"Всесторонний"_s << 100.0;
+        QTest::newRow("heating with a blank") << u"Газ"_s << u"Шар"_s << u"Всесторонний "_s << 100.0;
+        QTest::newRow("the usual spelling") << u"Газ"_s << u"Параллелепипед"_s << u"Всесторонний"_s << 100.0;
+        QTest::newRow("size 0") << u"Газ"_s << u"Шар"_s << u"Всесторонний"_s << 0.0;
+        QTest::newRow("size negative") << u"Газ"_s << u"Шар"_s << u"Всесторонний"_s << -40.0;
+    }
+    void heatingTimeRefused()
+    {
+        QFETCH(QString, medium);
+        QFETCH(QString, shape);
+        QFETCH(QString, heating);
+        QFETCH(double, size);
+        QVERIFY_THROWS_EXCEPTION(std::exception, materials::ВремяНагрева(medium, shape, heating, size));
+    }
+
+    void heatingFactors()
+    {
+        QCOMPARE(materials::СредыНагрева(), (QStringList { u"Газ"_s, u"Соль"_s, u"Металл"_s }));
+        QCOMPARE(materials::ФормыЗаготовки(),
+            (QStringList { u"Пластина"_s, u"Параллепипед"_s, u"Цилиндр"_s, u"Шар"_s }));
+        QCOMPARE(materials::ВидыНагрева(),
+            (QStringList { u"Всесторонний"_s, u"Трехсторонний"_s, u"Односторонний"_s }));
+        QCOMPARE(materials::МножительФормы(u"Параллепипед"_s), std::optional(2.5));
+        QCOMPARE(materials::МножительНагрева(u"Односторонний"_s), std::optional(4.0));
+        QCOMPARE(materials::МножительСреды(u"Металл"_s), std::optional(0.5));
+        QCOMPARE(materials::МножительСреды(QString()), std::nullopt);
+    }
+
+    void expansion_data()
+    {
+        QTest::addColumn<double>("length");
+        QTest::addColumn<double>("degrees");
+        QTest::addColumn<double>("mm");
+        QTest::newRow("1000 by 100") << 1000.0 << 100.0 << 1.2;
+        QTest::newRow("500 by 35") << 500.0 << 35.0 << 0.21;
+        QTest::newRow("cooling") << 1000.0 << -100.0 << -1.2;
+        QTest::newRow("no change") << 1000.0 << 0.0 << 0.0;
+    }
+    void expansion()
+    {
+        QFETCH(double, length);
+        QFETCH(double, degrees);
+        QFETCH(double, mm);
+        QCOMPARE(platform::T(materials::Расширение(length, degrees)), platform::T(mm));
+        if (mm != 0)
+            QCOMPARE(platform::T(materials::ТемператураРасширения(length, mm)), platform::T(degrees));
+    }
+
+    void expansionRefused_data()
+    {
+        QTest::addColumn<double>("length");
+        QTest::newRow("0") << 0.0;
+        QTest::newRow("negative") << -500.0;
+        QTest::newRow("too small to divide by") << 1e-320;
+    }
+    void expansionRefused()
+    {
+        QFETCH(double, length);
+        QVERIFY_THROWS_EXCEPTION(std::exception, materials::ТемператураРасширения(length, 1.2));
+        if (length <= 0)
+            QVERIFY_THROWS_EXCEPTION(std::exception, materials::Расширение(length, 100));
+    }
+
+    // --- Hardness: table and interpolation ---------------------------------------------------
+
+    void hardness_data()
+    {
+        QTest::addColumn<Шкала>("given");
+        QTest::addColumn<double>("value");
+        QTest::addColumn<Шкала>("wanted");
+        QTest::addColumn<double>("result"); // -1: no value
+        const Шкала HRC = Шкала::HRC, HSD = Шкала::HSD, HB = Шкала::HB;
+        QTest::newRow("HRC 22.4 HSD") << HRC << 22.4 << HSD << 36.0;
+        QTest::newRow("HRC 22.4 HB") << HRC << 22.4 << HB << 228.0;
+        QTest::newRow("HRC 23 HSD") << HRC << 23.0 << HSD << 36.9;
+        QTest::newRow("HRC 23 HB") << HRC << 23.0 << HB << 231.0;
+        QTest::newRow("HRC 30 HSD") << HRC << 30.0 << HSD << 43.8;
+        QTest::newRow("HRC 30 HB") << HRC << 30.0 << HB << 274.0;
+        QTest::newRow("HRC 31.2 HSD through its text") << HRC << 31.2 << HSD << 44.8;
+        QTest::newRow("HRC 31.2 HB") << HRC << 31.2 << HB << 281.0;
+        QTest::newRow("HRC 45 HSD") << HRC << 45.0 << HSD << 59.4;
+        QTest::newRow("HRC 45 HB") << HRC << 45.0 << HB << 408.0;
+        QTest::newRow("HRC 54.8 HSD") << HRC << 54.8 << HSD << 75.0;
+        QTest::newRow("HRC 54.8 HB") << HRC << 54.8 << HB << 542.0;
+        QTest::newRow("HRC 55 HSD") << HRC << 55.0 << HSD << 75.4;
+        QTest::newRow("HRC 55 HB") << HRC << 55.0 << HB << 546.0;
+        QTest::newRow("HRC 58.9 HSD") << HRC << 58.9 << HSD << 83.5;
+        QTest::newRow("HRC 58.9 HB last") << HRC << 58.9 << HB << 618.0;
+        QTest::newRow("HRC 59 HSD") << HRC << 59.0 << HSD << 83.8;
+        QTest::newRow("HRC 59 no HB") << HRC << 59.0 << HB << -1.0;
+        QTest::newRow("HRC 66.1 HSD") << HRC << 66.1 << HSD << 101.5;
+        QTest::newRow("HRC 66.1 no HB") << HRC << 66.1 << HB << -1.0;
+        QTest::newRow("HSD 36 HRC") << HSD << 36.0 << HRC << 22.4;
+        QTest::newRow("HSD 36 HB") << HSD << 36.0 << HB << 228.0;
+        QTest::newRow("HSD 74.5 HRC") << HSD << 74.5 << HRC << 54.5;
+        QTest::newRow("HSD 74.5 HB") << HSD << 74.5 << HB << 537.0;
+        QTest::newRow("HSD 75 HRC") << HSD << 75.0 << HRC << 54.8;
+        QTest::newRow("HSD 75 HB") << HSD << 75.0 << HB << 542.0;
+        QTest::newRow("HSD 83.5 HB last") << HSD << 83.5 << HB << 618.0;
+        QTest::newRow("HSD 84 HRC") << HSD << 84.0 << HRC << 59.1;
+        QTest::newRow("HSD 84 no HB") << HSD << 84.0 << HB << -1.0;
+        QTest::newRow("HSD 101.5 HRC") << HSD << 101.5 << HRC << 66.1;
+        QTest::newRow("HB 228 HRC") << HB << 228.0 << HRC << 22.4;
+        QTest::newRow("HB 228 HSD") << HB << 228.0 << HSD << 36.0;
+        QTest::newRow("HB 300 HRC") << HB << 300.0 << HRC << 33.6;
+        QTest::newRow("HB 300 HSD") << HB << 300.0 << HSD << 47.1;
+        QTest::newRow("HB 546.5 HRC") << HB << 546.5 << HRC << 55.1;
+        QTest::newRow("HB 546.5 HSD") << HB << 546.5 << HSD << 75.5;
+        QTest::newRow("HB 618 HRC") << HB << 618.0 << HRC << 58.9;
+        QTest::newRow("HB 618 HSD") << HB << 618.0 << HSD << 83.5;
+    }
+    void hardness()
+    {
+        QFETCH(Шкала, given);
+        QFETCH(double, value);
+        QFETCH(Шкала, wanted);
+        QFETCH(double, result);
+        QVERIFY(materials::ЕстьДанные(given, value));
+        const std::optional<double> found = materials::Твердость(given, value, wanted);
+        if (result < 0)
+            QCOMPARE(found, std::nullopt);
+        else
+            QCOMPARE(found, std::optional(result));
+    }
+
+    void hardnessOutOfRange_data()
+    {
+        QTest::addColumn<Шкала>("given");
+        QTest::addColumn<double>("value");
+        QTest::newRow("HRC 22") << Шкала::HRC << 22.0;
+        QTest::newRow("HRC 66.2") << Шкала::HRC << 66.2;
+        QTest::newRow("HSD 35.5") << Шкала::HSD << 35.5;
+        QTest::newRow("HSD 102") << Шкала::HSD << 102.0;
+        QTest::newRow("HB 227") << Шкала::HB << 227.0;
+        QTest::newRow("HB 619") << Шкала::HB << 619.0;
+    }
+    void hardnessOutOfRange()
+    {
+        QFETCH(Шкала, given);
+        QFETCH(double, value);
+        QVERIFY(!materials::ЕстьДанные(given, value));
+        QVERIFY_THROWS_EXCEPTION(std::out_of_range, materials::Твердость(given, value, Шкала::HRC));
+    }
+
+    // Every column rises; a point converts into its own row's values on the other scales.
+    void hardnessTableWalk()
+    {
+        const auto table = materials::ТаблицаТвердости;
+        QCOMPARE(table.size(), std::size_t(60));
+        int withHB = 0;
+        for (std::size_t k = 0; k < table.size(); ++k) {
+            const auto& point = table[k];
+            if (point.HB)
+                ++withHB;
+            else
+                QVERIFY2(k >= 48, "HB only on points 1 to 48");
+            if (k > 0) {
+                QVERIFY(point.HRC > table[k - 1].HRC);
+                QVERIFY(point.HSD > table[k - 1].HSD);
+                if (point.HB)
+                    QVERIFY(*point.HB > *table[k - 1].HB);
+            }
+            QCOMPARE(materials::Твердость(Шкала::HRC, point.HRC, Шкала::HSD), std::optional(point.HSD));
+            QCOMPARE(materials::Твердость(Шкала::HSD, point.HSD, Шкала::HRC), std::optional(point.HRC));
+            QCOMPARE(materials::Твердость(Шкала::HRC, point.HRC, Шкала::HB), point.HB);
+            QCOMPARE(materials::Твердость(Шкала::HSD, point.HSD, Шкала::HB), point.HB);
+            if (point.HB) {
+                QCOMPARE(materials::Твердость(Шкала::HB, *point.HB, Шкала::HRC), std::optional(point.HRC));
+                QCOMPARE(materials::Твердость(Шкала::HB, *point.HB, Шкала::HSD), std::optional(point.HSD));
+            }
+        }
+        QCOMPARE(withHB, 48);
+        QCOMPARE(table[47].HB, std::optional(618.0));
+    }
+
+    // --- Heat-treatment window ---------------------------------------------------------------
+
+    void heatOpens()
+    {
+        auto* w = testing::open<Форма30>();
+        testing::shoot(w, u"Форма30"_s);
+        QCOMPARE(w->windowTitle(), u"Термообработка"_s);
+        QVERIFY(w->Опция1->isChecked());
+        QCOMPARE(w->Метка6->text(), u"HRC"_s);
+        QCOMPARE(w->Метка7->text(), u"HSD"_s);
+        QCOMPARE(w->Метка8->text(), u"HB"_s);
+        for (QLineEdit* field :
+            { w->Текст1, w->Текст2, w->Текст3, w->Текст4, w->Текст5, w->Текст6, w->Текст7, w->Текст8 })
+            QVERIFY2(field->text().isEmpty(), qPrintable(field->objectName()));
+        QCOMPARE(w->Комбо1->currentText(), u"Газ"_s);
+        QCOMPARE(w->Комбо2->currentText(), u"Параллепипед"_s);
+        QCOMPARE(w->Комбо3->currentText(), u"Всесторонний"_s);
+        QCOMPARE(w->Комбо4->currentText(), u"расширение, мм"_s);
+        QCOMPARE(items(w->Комбо4), (QStringList { u"расширение, мм"_s, u"температура, °"_s }));
+        QCOMPARE(w->Метка12->text(), u"температура, ° "_s);
+        QCOMPARE(w->Метка1->text(),
+            u"HRC- твердость по Роквеллу HSD- твердость по Шору        HB - твердость по Бринелю"_s);
+        QCOMPARE(w->Метка13->text(),
+            u"Примечание: * - расчет времени нагрева применяется при температурах до 800°С"_s);
+        QCOMPARE(w->Рамка2->title(), u"Время нагрева заготовки *"_s);
+        // The legend shows one scale a line.
+        const QStringList legend = wrappedLines(w->Метка1, w->Метка1->text());
+        QCOMPARE(legend.size(), 3);
+        QVERIFY(legend[0].startsWith(u"HRC-"_s) && legend[1].startsWith(u"HSD-"_s)
+            && legend[2].startsWith(u"HB -"_s));
+        QVERIFY(QFontMetrics(w->Метка1->font()).lineSpacing() * 3 <= w->Метка1->height());
+    }
+
+    void heatTime_data()
+    {
+        QTest::addColumn<QString>("medium"); // empty: as loaded
+        QTest::addColumn<QString>("shape");
+        QTest::addColumn<QString>("heating");
+        QTest::addColumn<QString>("size");
+        QTest::addColumn<QString>("minutes");
+        QTest::newRow("defaults") << QString() << QString() << QString() << u"100"_s << u"52"_s;
+        QTest::newRow("thousands set off")
+            << u"Соль"_s << u"Пластина"_s << u"Трехсторонний"_s << u"2000"_s << u"1 202"_s;
+        QTest::newRow("metal, ball") << u"Металл"_s << u"Шар"_s << u"Односторонний"_s << u"40"_s << u"10"_s;
+        QTest::newRow("rounded to whole minutes")
+            << QString() << u"Цилиндр"_s << QString() << u"12,3"_s << u"7"_s;
+        QTest::newRow("point typed") << QString() << QString() << QString() << u"100.4"_s << u"52"_s;
+    }
+    void heatTime()
+    {
+        QFETCH(QString, medium);
+        QFETCH(QString, shape);
+        QFETCH(QString, heating);
+        QFETCH(QString, size);
+        QFETCH(QString, minutes);
+        auto* w = testing::open<Форма30>();
+        testing::type(w->Текст4, size);
+        if (!medium.isEmpty())
+            testing::choose(w->Комбо1, medium);
+        if (!shape.isEmpty())
+            testing::choose(w->Комбо2, shape);
+        if (!heating.isEmpty())
+            testing::choose(w->Комбо3, heating);
+        testing::click(w->Комманда3);
+        QCOMPARE(text(w->Текст5), minutes);
+    }
+
+    // A choice in a heating list recomputes at once; with no size it leaves no old time.
+    void heatTimeOnChoice()
+    {
+        auto* w = testing::open<Форма30>();
+        testing::choose(w->Комбо2, u"Шар"_s);
+        QCOMPARE(text(w->Текст5), QString());
+        testing::type(w->Текст4, u"100"_s);
+        QCOMPARE(text(w->Текст5), QString()); // typing computes nothing
+        testing::choose(w->Комбо1, u"Соль"_s);
+        QCOMPARE(text(w->Текст5), u"12"_s);
+        testing::choose(w->Комбо3, u"Односторонний"_s);
+        QCOMPARE(text(w->Текст5), u"42"_s);
+        testing::retype(w->Текст4, QString());
+        testing::choose(w->Комбо3, u"Всесторонний"_s);
+        QCOMPARE(text(w->Текст5), QString());
+        testing::click(w->Комманда3);
+        QCOMPARE(text(w->Текст5), QString());
+    }
+
+    // Typing into a heating list, Enter included, computes nothing; "Считать" reads the text.
+    void heatTimeTypedList()
+    {
+        Boxes boxes;
+        auto* w = testing::open<Форма30>();
+        testing::type(w->Текст4, u"100"_s);
+        testing::click(w->Комманда3);
+        QCOMPARE(text(w->Текст5), u"52"_s);
+        testing::retype(w->Комбо1, u"Соль"_s);
+        testing::key(w->Комбо1, Qt::Key_Return, u"\r"_s);
+        QCOMPARE(text(w->Текст5), u"52"_s);
+        QCOMPARE(items(w->Комбо1).size(), 3);
+        testing::click(w->Комманда3);
+        QCOMPARE(text(w->Текст5), u"27"_s);
+        QCOMPARE(boxes.count(), 0);
+    }
+
+    // What gives no time shows the box and leaves the old time.
+    void heatTimeRefused_data()
+    {
+        QTest::addColumn<QString>("list");
+        QTest::addColumn<QString>("typed");
+        QTest::addColumn<QString>("size");
+        QTest::newRow("letters") << QString() << QString() << u"abc"_s;
+        QTest::newRow("size 0") << QString() << QString() << u"0"_s;
+        QTest::newRow("size negative") << QString() << QString() << u"-40"_s;
+        QTest::newRow("shape no item") << u"Комбо2"_s << u"Куб"_s << u"100"_s;
+        QTest::newRow("medium lower case") << u"Комбо1"_s << u"газ"_s << u"100"_s;
+        QTest::newRow("heating emptied") << u"Комбо3"_s << QString() << u"100"_s;
+    }
+    void heatTimeRefused()
+    {
+        QFETCH(QString, list);
+        QFETCH(QString, typed);
+        QFETCH(QString, size);
+        Boxes boxes;
+        auto* w = testing::open<Форма30>();
+        testing::type(w->Текст4, u"40"_s);
+        testing::click(w->Комманда3);
+        QCOMPARE(text(w->Текст5), u"22"_s);
+        if (!list.isEmpty())
+            testing::retype(testing::child<QComboBox>(w, list), typed);
+        testing::retype(w->Текст4, size);
+        w->Текст4->setFocus();
+        testing::click(w->Комманда3);
+        QCOMPARE(boxes.count(), 1);
+        QCOMPARE(boxes.lastText(), Уточните);
+        QCOMPARE(boxes.lastTitle(), Извините);
+        QCOMPARE(text(w->Текст5), u"22"_s);
+        QCOMPARE(w->focusWidget(), w->Текст4);
+    }
+
+    void heatExpansion_data()
+    {
+        QTest::addColumn<QString>("given"); // chosen from the list
+        QTest::addColumn<QString>("length");
+        QTest::addColumn<QString>("value");
+        QTest::addColumn<QString>("result");
+        QTest::addColumn<QString>("caption");
+        const QString temperature = u"температура, °"_s, expansion = u"расширение, мм"_s;
+        QTest::newRow("1000 by 100") << temperature << u"1000"_s << u"100"_s << u"1,2"_s
+                                     << u" расширение, мм"_s;
+        QTest::newRow("500 by 35") << temperature << u"500"_s << u"35"_s << u"0,21"_s << u" расширение, мм"_s;
+        QTest::newRow("whole mm") << temperature << u"1000"_s << u"250"_s << u"3"_s << u" расширение, мм"_s;
+        QTest::newRow("three decimals")
+            << temperature << u"7"_s << u"11"_s << u"0,001"_s << u" расширение, мм"_s;
+        QTest::newRow("cooling") << temperature << u"1000"_s << u"-100"_s << u"-1,2"_s
+                                 << u" расширение, мм"_s;
+        QTest::newRow("temperature") << expansion << u"1000"_s << u"1,2"_s << u"100"_s
+                                     << u"температура, ° "_s;
+        QTest::newRow("whole degrees") << expansion << u"300"_s << u"1"_s << u"278"_s << u"температура, ° "_s;
+        QTest::newRow("no expansion") << expansion << u"1000"_s << u"0"_s << u"0"_s << u"температура, ° "_s;
+        QTest::newRow("shrinking") << expansion << u"1000"_s << u"-1,2"_s << u"-100"_s
+                                   << u"температура, ° "_s;
+    }
+    void heatExpansion()
+    {
+        QFETCH(QString, given);
+        QFETCH(QString, length);
+        QFETCH(QString, value);
+        QFETCH(QString, result);
+        QFETCH(QString, caption);
+        auto* w = testing::open<Форма30>();
+        testing::choose(w->Комбо4, given);
+        testing::type(w->Текст6, length);
+        testing::type(w->Текст8, value);
+        testing::click(w->Комманда4);
+        QCOMPARE(text(w->Текст7), result);
+        QCOMPARE(w->Метка12->text(), caption);
+    }
+
+    // The mode typed, not chosen, still decides the computation, and the caption follows it.
+    void heatExpansionTypedMode()
+    {
+        auto* w = testing::open<Форма30>();
+        QCOMPARE(w->Метка12->text(), u"температура, ° "_s);
+        testing::retype(w->Комбо4, u"температура, °"_s);
+        QCOMPARE(w->Метка12->text(), u"температура, ° "_s); // typing relabels nothing
+        testing::type(w->Текст6, u"1000"_s);
+        testing::type(w->Текст8, u"100"_s);
+        testing::click(w->Комманда4);
+        QCOMPARE(text(w->Текст7), u"1,2"_s);
+        QCOMPARE(w->Метка12->text(), u" расширение, мм"_s);
+    }
+
+    void heatExpansionRefused_data()
+    {
+        QTest::addColumn<QString>("given"); // typed into Комбо4
+        QTest::addColumn<QString>("length");
+        QTest::addColumn<QString>("value");
+        const QString temperature = u"температура, °"_s, expansion = u"расширение, мм"_s;
+        QTest::newRow("L 0 for a temperature") << expansion << u"0"_s << u"1,2"_s;
+        QTest::newRow("L 0 for an expansion") << temperature << u"0"_s << u"100"_s;
+        QTest::newRow("L negative") << temperature << u"-1000"_s << u"100"_s;
+        QTest::newRow("L empty") << temperature << QString() << u"100"_s;
+        QTest::newRow("value empty") << temperature << u"1000"_s << QString();
+        QTest::newRow("letters") << expansion << u"1000"_s << u"abc"_s;
+        QTest::newRow("neither item") << u"длина"_s << u"1000"_s << u"100"_s;
+    }
+    void heatExpansionRefused()
+    {
+        QFETCH(QString, given);
+        QFETCH(QString, length);
+        QFETCH(QString, value);
+        Boxes boxes;
+        auto* w = testing::open<Форма30>();
+        testing::choose(w->Комбо4, u"температура, °"_s);
+        testing::type(w->Текст6, u"1000"_s);
+        testing::type(w->Текст8, u"100"_s);
+        testing::click(w->Комманда4);
+        QCOMPARE(text(w->Текст7), u"1,2"_s);
+        testing::retype(w->Комбо4, given);
+        testing::retype(w->Текст6, length);
+        testing::retype(w->Текст8, value);
+        testing::click(w->Комманда4);
+        QCOMPARE(boxes.count(), 1);
+        QCOMPARE(boxes.lastText(), Уточните);
+        QCOMPARE(boxes.lastTitle(), Извините);
+        QCOMPARE(text(w->Текст7), u"1,2"_s);
+        QCOMPARE(w->Метка12->text(), u" расширение, мм"_s);
+    }
+
+    // Choosing what is given relabels the result, empties it and the value, and asks for the value.
+    void heatExpansionChooseMode()
+    {
+        auto* w = testing::open<Форма30>();
+        testing::type(w->Текст6, u"1000"_s);
+        testing::type(w->Текст8, u"1,2"_s);
+        testing::click(w->Комманда4);
+        QCOMPARE(text(w->Текст7), u"100"_s);
+        testing::choose(w->Комбо4, u"температура, °"_s);
+        QCOMPARE(w->Метка12->text(), u" расширение, мм"_s);
+        QCOMPARE(text(w->Текст7), QString());
+        QCOMPARE(text(w->Текст8), QString());
+        QCOMPARE(text(w->Текст6), u"1000"_s);
+        QCOMPARE(w->focusWidget(), w->Текст8);
+        testing::choose(w->Комбо4, u"расширение, мм"_s);
+        QCOMPARE(w->Метка12->text(), u"температура, ° "_s);
+    }
+
+    void heatHardness_data()
+    {
+        QTest::addColumn<QString>("option");
+        QTest::addColumn<QString>("value");
+        QTest::addColumn<QString>("second");
+        QTest::addColumn<QString>("third");
+        QTest::newRow("HRC 31,2") << u"Опция1"_s << u"31,2"_s << u"44,8"_s << u"281"_s;
+        QTest::newRow("HRC 58,9") << u"Опция1"_s << u"58,9"_s << u"83,5"_s << u"618"_s;
+        QTest::newRow("HRC 59") << u"Опция1"_s << u"59"_s << u"83,8"_s << QString();
+        QTest::newRow("HRC 22,4") << u"Опция1"_s << u"22,4"_s << u"36"_s << u"228"_s;
+        QTest::newRow("HSD 84") << u"Опция2"_s << u"84"_s << u"59,1"_s << QString();
+        QTest::newRow("HSD 74,5") << u"Опция2"_s << u"74,5"_s << u"54,5"_s << u"537"_s;
+        QTest::newRow("HB 546,5") << u"Опция3"_s << u"546,5"_s << u"55,1"_s << u"75,5"_s;
+        QTest::newRow("HB 300") << u"Опция3"_s << u"300"_s << u"33,6"_s << u"47,1"_s;
+    }
+    void heatHardness()
+    {
+        QFETCH(QString, option);
+        QFETCH(QString, value);
+        QFETCH(QString, second);
+        QFETCH(QString, third);
+        auto* w = testing::open<Форма30>();
+        testing::click(testing::child<QRadioButton>(w, option));
+        testing::type(w->Текст1, value);
+        testing::click(w->Комманда1);
+        QCOMPARE(text(w->Текст2), second);
+        QCOMPARE(text(w->Текст3), third);
+    }
+
+    void heatHardnessRefused_data()
+    {
+        QTest::addColumn<QString>("option");
+        QTest::addColumn<QString>("value");
+        QTest::addColumn<QString>("message");
+        QTest::newRow("HRC 22") << u"Опция1"_s << u"22"_s << НетДанных;
+        QTest::newRow("HRC 66,2") << u"Опция1"_s << u"66,2"_s << НетДанных;
+        QTest::newRow("HSD 35,5") << u"Опция2"_s << u"35,5"_s << НетДанных;
+        QTest::newRow("HSD 102") << u"Опция2"_s << u"102"_s << НетДанных;
+        QTest::newRow("HB 227") << u"Опция3"_s << u"227"_s << НетДанных;
+        QTest::newRow("HB 619") << u"Опция3"_s << u"619"_s << НетДанных;
+        QTest::newRow("empty") << u"Опция1"_s << QString() << УточнитеТвердость;
+        QTest::newRow("letters") << u"Опция3"_s << u"abc"_s << УточнитеТвердость;
+    }
+    void heatHardnessRefused()
+    {
+        QFETCH(QString, option);
+        QFETCH(QString, value);
+        QFETCH(QString, message);
+        Boxes boxes;
+        auto* w = testing::open<Форма30>();
+        testing::click(testing::child<QRadioButton>(w, option));
+        const QString base = option == u"Опция1"_s ? u"30"_s : option == u"Опция2"_s ? u"50"_s : u"300"_s;
+        testing::type(w->Текст1, base);
+        testing::click(w->Комманда1);
+        const QString second = text(w->Текст2), third = text(w->Текст3);
+        QVERIFY(!second.isEmpty() && !third.isEmpty());
+        testing::retype(w->Текст1, value);
+        w->Комманда1->setFocus();
+        testing::click(w->Комманда1);
+        QCOMPARE(boxes.count(), 1);
+        QCOMPARE(boxes.lastText(), message);
+        QCOMPARE(boxes.lastTitle(), Извините);
+        QCOMPARE(w->focusWidget(), w->Текст1);
+        QCOMPARE(text(w->Текст2), second);
+        QCOMPARE(text(w->Текст3), third);
+    }
+
+    // An option relabels the fields and empties the results; the given value stays.
+    void heatHardnessOption()
+    {
+        auto* w = testing::open<Форма30>();
+        testing::type(w->Текст1, u"300"_s);
+        testing::click(w->Опция3);
+        QCOMPARE(w->Метка6->text(), u"HB"_s);
+        QCOMPARE(w->Метка7->text(), u"HRC"_s);
+        QCOMPARE(w->Метка8->text(), u"HSD"_s);
+        testing::click(w->Комманда1);
+        QCOMPARE(text(w->Текст2), u"33,6"_s);
+        testing::click(w->Опция2);
+        QCOMPARE(w->Метка6->text(), u"HSD"_s);
+        QCOMPARE(w->Метка7->text(), u"HRC"_s);
+        QCOMPARE(w->Метка8->text(), u"HB"_s);
+        QCOMPARE(text(w->Текст2), QString());
+        QCOMPARE(text(w->Текст3), QString());
+        QCOMPARE(text(w->Текст1), u"300"_s);
+    }
+
+    void heatReopens()
+    {
+        auto* w = testing::open<Форма30>();
+        testing::click(w->Опция3);
+        testing::type(w->Текст1, u"300"_s);
+        testing::type(w->Текст4, u"100"_s);
+        testing::choose(w->Комбо2, u"Шар"_s);
+        testing::choose(w->Комбо4, u"температура, °"_s);
+        testing::click(w->Комманда2);
+        QCOMPARE(platform::Экземпляр<Форма30>(), nullptr);
+        testing::close(w);
+        w = testing::open<Форма30>();
+        QVERIFY(w->Опция1->isChecked());
+        QCOMPARE(w->Метка6->text(), u"HRC"_s);
+        QCOMPARE(text(w->Текст1), QString());
+        QCOMPARE(text(w->Текст4), QString());
+        QCOMPARE(text(w->Текст5), QString());
+        QCOMPARE(w->Комбо2->currentText(), u"Параллепипед"_s);
+        QCOMPARE(w->Комбо4->currentText(), u"расширение, мм"_s);
+        QCOMPARE(w->Метка12->text(), u"температура, ° "_s);
     }
 };
 
