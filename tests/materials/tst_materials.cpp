@@ -6,6 +6,9 @@
 #include "materials/heat_formulas.h"
 #include "materials/heat_tables.h"
 #include "materials/heat_treatment.h"
+#include "materials/steel_grades.h"
+#include "materials/steel_texts.h"
+#include "materials/steels.h"
 #include "platform/number.h"
 #include "platform/windows.h"
 #include "tests/support/support.h"
@@ -78,12 +81,13 @@ QSize twips(double width, double height)
     return QSize(platform::Пикселей(width), platform::Пикселей(height));
 }
 
-// The shown controls that Tab reaches after `first`, in order (a list's own text field aside).
+// The shown controls that take the focus, in their tab order after `first` (a list's own text
+// field aside). Options of one group all count, though Tab enters a group at its chosen one.
 QList<QWidget*> tabChain(QWidget* window, QWidget* first)
 {
     QList<QWidget*> order;
     for (QWidget* next = first->nextInFocusChain(); next != first; next = next->nextInFocusChain())
-        if (next->focusPolicy() & Qt::TabFocus && next->isVisibleTo(window)
+        if (next->focusPolicy() != Qt::NoFocus && next->isVisibleTo(window)
             && !qobject_cast<QComboBox*>(next->parentWidget()))
             order << next;
     return order;
@@ -1077,6 +1081,363 @@ private slots:
         QCOMPARE(w->Комбо2->currentText(), u"Параллепипед"_s);
         QCOMPARE(w->Комбо4->currentText(), u"расширение, мм"_s);
         QCOMPARE(w->Метка12->text(), u"температура, ° "_s);
+    }
+
+    // --- Steels and alloys: grade lists ------------------------------------------------------
+
+    void steelKinds_data()
+    {
+        QTest::addColumn<QString>("kind");
+        QTest::addColumn<int>("count");
+        QTest::addColumn<QString>("first");
+        QTest::addColumn<QString>("last");
+        QTest::newRow("carbon") << u"углеродистая"_s << 14 << u"Ст0"_s << u"ВСт6сп"_s;
+        QTest::newRow("quality") << u"качественная"_s << 32 << u"05кп"_s << u"22К"_s;
+        QTest::newRow("free-cutting") << u"автоматная"_s << 14 << u"А11"_s << u"АС40ХГНМ"_s;
+        QTest::newRow("low-alloy") << u"низколегированная"_s << 21 << u"09Г2"_s << u"35ГС"_s;
+        QTest::newRow("alloy, longest") << u"легированная"_s << 73 << u"10Г2"_s << u"50ХН"_s;
+        QTest::newRow("heat-resistant") << u"теплоустойчивая"_s << 7 << u"12МХ"_s << u"25Х2М1Ф"_s;
+        QTest::newRow("bearing, shortest") << u"подшипниковая"_s << 3 << u"ШХ15"_s << u"ШХ4"_s;
+        QTest::newRow("spring") << u"рессорно-пружинная"_s << 16 << u"50ХФА"_s << u"85"_s;
+        QTest::newRow("tool carbon") << u" углеродистая"_s << 5 << u"У10, У10А"_s << u"У9, У9А"_s;
+        QTest::newRow("tool alloy") << u" легированная"_s << 5 << u"9Х1"_s << u"ХВГ"_s;
+        QTest::newRow("die") << u" штамповая"_s << 24 << u"27Х2Н2М1Ф"_s << u"Х6ВФ"_s;
+        QTest::newRow("roll") << u" валковая"_s << 14 << u"45ХНМ"_s << u"9Х2МФ"_s;
+        QTest::newRow("high-speed") << u" быстрорежущая"_s << 8 << u"Р12"_s << u"Р9М4К8"_s;
+    }
+    void steelKinds()
+    {
+        QFETCH(QString, kind);
+        QFETCH(int, count);
+        QFETCH(QString, first);
+        QFETCH(QString, last);
+        const std::optional<materials::СписокМарок> list = materials::МаркиВида(kind);
+        QVERIFY(list);
+        QCOMPARE(list->марки.size(), count);
+        QCOMPARE(QSet<QString>(list->марки.begin(), list->марки.end()).size(), count);
+        QCOMPARE(list->марки.first(), first);
+        QCOMPARE(list->марки.last(), last);
+        QVERIFY(!list->заглавие.isEmpty());
+    }
+
+    // Every kind of both lists is a key; the blank tells the tool kinds apart.
+    void steelKindWalk()
+    {
+        using materials::ГруппаСталей;
+        const QStringList structural = materials::ВидыСталей(ГруппаСталей::Конструкционные);
+        const QStringList tool = materials::ВидыСталей(ГруппаСталей::Инструментальные);
+        QCOMPARE(structural.size(), 8);
+        QCOMPARE(tool.size(), 5);
+        int structuralGrades = 0, toolGrades = 0;
+        for (const QString& kind : structural) {
+            QVERIFY2(!kind.startsWith(u' '), qPrintable(kind));
+            structuralGrades += int(materials::МаркиВида(kind)->марки.size());
+            QVERIFY(materials::МаркиВида(kind)->заглавие.startsWith(u"Сталь конструкционная"_s));
+        }
+        for (const QString& kind : tool) {
+            QVERIFY2(kind.startsWith(u' ') && !kind.startsWith(u"  "_s), qPrintable(kind));
+            toolGrades += int(materials::МаркиВида(kind)->марки.size());
+            QVERIFY(materials::МаркиВида(kind)->заглавие.startsWith(u"Сталь инструментальная"_s));
+        }
+        QCOMPARE(structuralGrades, 180);
+        QCOMPARE(toolGrades, 56);
+        QCOMPARE(
+            materials::МаркиВида(u" углеродистая"_s)->заглавие, u"Сталь инструментальная углеродистая"_s);
+        QCOMPARE(materials::МаркиВида(u"углеродистая"_s)->заглавие,
+            u"Сталь конструкционная углеродистая обыкновенного качества общего назначения"_s);
+        QCOMPARE(materials::МаркиВида(u"легированная"_s)->заглавие, u"Сталь конструкционная, легированная"_s);
+        QCOMPARE(materials::МаркиВида(QString()), std::nullopt);
+        QCOMPARE(materials::МаркиВида(u"  легированная"_s), std::nullopt);
+        QVERIFY(materials::ВидыСталей(ГруппаСталей::Стойкие).isEmpty());
+        // The fixed groups.
+        const materials::СписокМарок resistant = materials::МаркиГруппы(ГруппаСталей::Стойкие);
+        QCOMPARE(resistant.марки.size(), 52);
+        QCOMPARE(resistant.заглавие,
+            u"Стали и сплавы коррозионно- стойкие, жаростойкие, жаропрочные, износостойкие"_s);
+        const materials::СписокМарок castings = materials::МаркиГруппы(ГруппаСталей::ДляОтливок);
+        QCOMPARE(castings.марки.size(), 40);
+        QCOMPARE(castings.заглавие, u"Сталь для отливок"_s);
+        QCOMPARE(castings.марки.last(), u"80ГСЛ"_s);
+        // Grades are Cyrillic letters and ASCII digits only.
+        QStringList all = resistant.марки + castings.марки;
+        for (const QString& kind : structural + tool)
+            all += materials::МаркиВида(kind)->марки;
+        QCOMPARE(all.size(), 328);
+        for (const QString& grade : all)
+            for (QChar c : grade)
+                QVERIFY2(!(c.isLetter() && c.unicode() < 0x400), qPrintable(grade));
+    }
+
+    // --- Steels-and-alloys window ------------------------------------------------------------
+
+    void steelsOpens()
+    {
+        auto* w = testing::open<Форма48>();
+        testing::shoot(w, u"Форма48"_s);
+        QCOMPARE(w->windowTitle(), u"Стали и сплавы"_s);
+        QCOMPARE(w->size(), twips(6015, 5490));
+        QVERIFY(w->Рамка3->isVisible());
+        QVERIFY(!w->Рамка1->isVisible() && !w->Рамка2->isVisible() && !w->Рамка4->isVisible());
+        QCOMPARE(w->Рамка3->size(), twips(5690, 4565));
+        QVERIFY(w->Опция1->isChecked());
+        QCOMPARE(items(w->N), materials::ВидыСталей(materials::ГруппаСталей::Конструкционные));
+        QCOMPARE(selected(w->N), u"углеродистая"_s);
+        QCOMPARE(w->Метка10->text(),
+            u"Сталь конструкционная углеродистая обыкновенного качества общего назначения"_s);
+        QCOMPARE(w->S->count(), 14);
+        QCOMPARE(w->S->item(0)->text(), u"Ст0"_s);
+        QCOMPARE(w->S->item(13)->text(), u"ВСт6сп"_s);
+        QVERIFY(w->Стрелка->isVisible());
+        QCOMPARE(w->Стрелка->y(), platform::Пикселей(350));
+        QCOMPARE(w->N->height(), platform::Пикселей(1750));
+        QCOMPARE(w->N->palette().color(QPalette::Text), QColor(128, 0, 0));
+        QCOMPARE(tabChain(w, w->Опция1), (QList<QWidget*> { w->Опция2, w->Опция3, w->Опция4, w->N, w->S }));
+        QStringList menu;
+        for (QAction* action : w->Меню->actions())
+            menu << action->objectName() + u'=' + action->text();
+        QCOMPARE(menu,
+            (QStringList { u"Марки=Марки"_s, u"Обозначения=Обозначения"_s, u"Определения=Определения"_s,
+                u"Хим=Хим. элементы"_s }));
+    }
+
+    // Each kind of each list, chosen by a click, shows its title and grades, once.
+    void steelsKindClick()
+    {
+        auto* w = testing::open<Форма48>();
+        for (QRadioButton* option : { w->Опция2, w->Опция1 }) {
+            testing::click(option);
+            QCOMPARE(w->Метка10->text(), QString());
+            QCOMPARE(w->S->count(), 0);
+            for (const QString& kind : items(w->N)) {
+                clickItem(w->N, kind);
+                const materials::СписокМарок list = *materials::МаркиВида(kind);
+                QCOMPARE(w->Метка10->text(), list.заглавие);
+                QCOMPARE(items(w->S), list.марки);
+            }
+        }
+        // The tool kind of the same word never shows the structural list.
+        clickItem(w->N, u"легированная"_s);
+        testing::click(w->Опция2);
+        clickItem(w->N, u" легированная"_s);
+        QCOMPARE(items(w->S), (QStringList { u"9Х1"_s, u"9ХВГ"_s, u"9ХС"_s, u"ХВ4Ф"_s, u"ХВГ"_s }));
+        QCOMPARE(w->Метка10->text(), u"Сталь инструментальная легированная"_s);
+        testing::shoot(w, u"Форма48-tool"_s);
+    }
+
+    void steelsOptions_data()
+    {
+        QTest::addColumn<QString>("option");
+        QTest::addColumn<int>("kinds"); // -1: the kind list hidden
+        QTest::addColumn<int>("height");
+        QTest::addColumn<int>("arrow");
+        QTest::addColumn<QColor>("colour");
+        QTest::addColumn<int>("grades");
+        QTest::newRow("structural") << u"Опция1"_s << 8 << 1750 << 350 << QColor(128, 0, 0) << 0;
+        QTest::newRow("tool") << u"Опция2"_s << 5 << 1005 << 700 << QColor(0, 0, 128) << 0;
+        QTest::newRow("resistant") << u"Опция3"_s << -1 << 0 << 0 << QColor() << 52;
+        QTest::newRow("castings") << u"Опция4"_s << -1 << 0 << 0 << QColor() << 40;
+    }
+    void steelsOptions()
+    {
+        QFETCH(QString, option);
+        QFETCH(int, kinds);
+        QFETCH(int, height);
+        QFETCH(int, arrow);
+        QFETCH(QColor, colour);
+        QFETCH(int, grades);
+        auto* w = testing::open<Форма48>();
+        // From every other option, so each handler sets all it owns.
+        for (const QString& from : { u"Опция1"_s, u"Опция2"_s, u"Опция3"_s, u"Опция4"_s }) {
+            if (from == option)
+                continue;
+            testing::click(testing::child<QRadioButton>(w, from));
+            if (w->N->count() > 0)
+                clickItem(w->N, w->N->item(1)->text());
+            testing::click(testing::child<QRadioButton>(w, option));
+            QCOMPARE(w->N->isVisible(), kinds >= 0);
+            QCOMPARE(w->Стрелка->isVisible(), kinds >= 0);
+            QCOMPARE(w->S->count(), grades);
+            if (kinds >= 0) {
+                QCOMPARE(w->N->count(), kinds);
+                QCOMPARE(selected(w->N), QString());
+                QCOMPARE(w->N->height(), platform::Пикселей(height));
+                QCOMPARE(w->Стрелка->y(), platform::Пикселей(arrow));
+                QCOMPARE(w->N->palette().color(QPalette::Text), colour);
+                QCOMPARE(w->Метка10->text(), QString());
+            } else {
+                QCOMPARE(w->N->count(), 0);
+                QVERIFY(!w->Метка10->text().isEmpty());
+            }
+        }
+        testing::shoot(w, u"Форма48-"_s + option);
+    }
+
+    void steelsGradeClickChangesNothing()
+    {
+        auto* w = testing::open<Форма48>();
+        testing::click(w->Опция4);
+        clickItem(w->S, u"35Л"_s);
+        QCOMPARE(w->Метка10->text(), u"Сталь для отливок"_s);
+        QCOMPARE(w->S->count(), 40);
+        QVERIFY(w->Опция4->isChecked());
+    }
+
+    void steelsPanels_data()
+    {
+        QTest::addColumn<QString>("item");
+        QTest::addColumn<QString>("panel");
+        QTest::addColumn<QSize>("window");
+        QTest::addColumn<QSize>("size");
+        QTest::newRow("grades") << u"Марки"_s << u"Рамка3"_s << twips(6015, 5490) << twips(5690, 4565);
+        QTest::newRow("designations")
+            << u"Обозначения"_s << u"Рамка2"_s << twips(6880, 4800) << twips(6535, 3895);
+        QTest::newRow("definitions") << u"Определения"_s << u"Рамка4"_s << twips(7150, 4630)
+                                     << twips(6850, 3740);
+        QTest::newRow("elements") << u"Хим"_s << u"Рамка1"_s << twips(5200, 3200) << twips(4850, 2280);
+    }
+    void steelsPanels()
+    {
+        QFETCH(QString, item);
+        QFETCH(QString, panel);
+        QFETCH(QSize, window);
+        QFETCH(QSize, size);
+        auto* w = testing::open<Форма48>();
+        const QPoint topLeft = w->pos();
+        for (int twice = 0; twice < 2; ++twice) {
+            testing::child<QAction>(w, item)->trigger();
+            QCOMPARE(w->size(), window);
+            QCOMPARE(w->pos(), topLeft);
+            for (QGroupBox* shown : { w->Рамка1, w->Рамка2, w->Рамка3, w->Рамка4 })
+                QCOMPARE(shown->isVisible(), shown->objectName() == panel);
+            auto* frame = testing::child<QGroupBox>(w, panel);
+            QCOMPARE(frame->size(), size);
+            QCOMPARE(frame->pos(), QPoint(platform::Пикселей(120), platform::Пикселей(100)));
+            // The panel lies whole inside the window, below the menu bar.
+            QVERIFY(w->rect().contains(frame->mapTo(w, frame->rect().bottomRight())));
+            QVERIFY(frame->mapTo(w, QPoint(0, 0)).y() >= w->Меню->height());
+        }
+        testing::shoot(w, u"Форма48-"_s + panel);
+    }
+
+    // Another panel and back: the chooser as it was left.
+    void steelsChooserKept()
+    {
+        auto* w = testing::open<Форма48>();
+        testing::click(w->Опция2);
+        clickItem(w->N, u" штамповая"_s);
+        w->Хим->trigger();
+        QCOMPARE(w->size(), twips(5200, 3200));
+        w->Обозначения->trigger();
+        w->Марки->trigger();
+        QCOMPARE(w->size(), twips(6015, 5490));
+        QVERIFY(w->Опция2->isChecked());
+        QCOMPARE(selected(w->N), u" штамповая"_s);
+        QCOMPARE(w->Метка10->text(), u"Сталь инструментальная штамповая"_s);
+        QCOMPARE(w->S->count(), 24);
+        QCOMPARE(w->Стрелка->y(), platform::Пикселей(700));
+    }
+
+    void steelsTexts()
+    {
+        struct Case {
+            QString text;
+            QString start;
+            int paragraphs;
+            QList<int> blanks; // paragraphs by leading blanks: none, five, six
+        };
+        for (const Case& c : {
+                 Case { materials::ОбозначенияМарок,
+                     u"     Углеродистые стали обыкновенного качества обозначаются буквами"_s, 14,
+                     { 3, 10, 1 } },
+                 Case { materials::ОсновныеОпределения, u"     Сталь - сплав железа"_s, 4, { 0, 4, 0 } },
+             }) {
+            QVERIFY(c.text.startsWith(c.start));
+            QVERIFY(c.text.endsWith(u"\r\n"_s));
+            QCOMPARE(c.text.count(u'\n'), c.text.count(u"\r\n"_s)); // no bare line ends
+            QStringList paragraphs = c.text.split(u"\r\n"_s);
+            QCOMPARE(paragraphs.takeLast(), QString());
+            QCOMPARE(paragraphs.size(), c.paragraphs);
+            QList<int> blanks { 0, 0, 0 };
+            for (const QString& paragraph : paragraphs) {
+                QVERIFY(!paragraph.trimmed().isEmpty());
+                qsizetype leading = 0;
+                while (leading < paragraph.size() && paragraph[leading] == u' ')
+                    ++leading;
+                QVERIFY2(leading == 0 || leading == 5 || leading == 6, qPrintable(paragraph));
+                ++blanks[leading == 0 ? 0 : leading == 5 ? 1 : 2];
+            }
+            QCOMPARE(blanks, c.blanks);
+        }
+        QVERIFY(qAbs(materials::ОбозначенияМарок.size() - 3645) < 200);
+        QVERIFY(qAbs(materials::ОсновныеОпределения.size() - 1000) < 200);
+    }
+
+    // The texts stand read-only in their panels, paragraph by paragraph, and scroll.
+    void steelsTextPanels()
+    {
+        auto* w = testing::open<Форма48>();
+        w->Обозначения->trigger();
+        testing::shoot(w, u"Форма48-Обозначения"_s);
+        QVERIFY(w->Текст2->isReadOnly());
+        QCOMPARE(w->Текст2->toPlainText(), QString(materials::ОбозначенияМарок).replace(u"\r\n"_s, u"\n"_s));
+        QCOMPARE(w->Текст2->verticalScrollBar()->isVisible(), true);
+        QVERIFY(w->Текст2->verticalScrollBar()->maximum() > 0);
+        w->Определения->trigger();
+        testing::shoot(w, u"Форма48-Определения"_s);
+        QVERIFY(w->Текст1->isReadOnly());
+        QCOMPARE(
+            w->Текст1->toPlainText(), QString(materials::ОсновныеОпределения).replace(u"\r\n"_s, u"\n"_s));
+        testing::type(w->Текст1, u"x"_s);
+        QVERIFY(!w->Текст1->toPlainText().contains(u'x'));
+    }
+
+    // Each symbol-and-name pair on a line of its own, every line inside its label.
+    void steelsElements_data()
+    {
+        QTest::addColumn<QString>("label");
+        QTest::addColumn<int>("length");
+        QTest::addColumn<int>("pairs");
+        QTest::newRow("Метка5") << u"Метка5"_s << 99 << 8;
+        QTest::newRow("Метка1") << u"Метка1"_s << 104 << 7;
+        QTest::newRow("Метка3") << u"Метка3"_s << 100 << 7;
+    }
+    void steelsElements()
+    {
+        QFETCH(QString, label);
+        QFETCH(int, length);
+        QFETCH(int, pairs);
+        auto* w = testing::open<Форма48>();
+        w->Хим->trigger();
+        auto* caption = testing::child<QLabel>(w, label);
+        QCOMPARE(caption->text().size(), length);
+        const QStringList lines = wrappedLines(caption, materials::НеразрывныеПары(caption->text()));
+        QCOMPARE(lines.size(), pairs);
+        for (const QString& line : lines)
+            QCOMPARE(line.trimmed().count(u'-'), 1);
+        const int height
+            = QFontMetrics(caption->font())
+                  .boundingRect(caption->contentsRect(), Qt::AlignLeft | Qt::AlignTop | Qt::TextWordWrap,
+                      materials::НеразрывныеПары(caption->text()))
+                  .height();
+        QVERIFY2(height <= caption->contentsRect().height(),
+            qPrintable(u"%1 > %2"_s.arg(height).arg(caption->contentsRect().height())));
+        QVERIFY(w->Рисунок1->rect().contains(caption->geometry().bottomRight()));
+        QCOMPARE(w->Метка5->text().left(1), QString(QChar(0x0421))); // the carbon С is Cyrillic
+        testing::shoot(w, u"Форма48-Хим"_s);
+    }
+
+    void steelsReopens()
+    {
+        auto* w = testing::open<Форма48>();
+        testing::click(w->Опция3);
+        w->Хим->trigger();
+        testing::close(w);
+        w = testing::open<Форма48>();
+        QCOMPARE(w->size(), twips(6015, 5490));
+        QVERIFY(w->Рамка3->isVisible() && !w->Рамка1->isVisible());
+        QVERIFY(w->Опция1->isChecked());
+        QCOMPARE(selected(w->N), u"углеродистая"_s);
+        QCOMPARE(w->S->count(), 14);
     }
 };
 
