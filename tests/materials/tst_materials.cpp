@@ -775,6 +775,7 @@ private slots:
         QTest::newRow("rounded to whole minutes")
             << QString() << u"Цилиндр"_s << QString() << u"12,3"_s << u"7"_s;
         QTest::newRow("point typed") << QString() << QString() << QString() << u"100.4"_s << u"52"_s;
+        QTest::newRow("half a minute up") << QString() << QString() << QString() << u"1"_s << u"3"_s;
     }
     void heatTime()
     {
@@ -882,9 +883,15 @@ private slots:
             << temperature << u"7"_s << u"11"_s << u"0,001"_s << u" расширение, мм"_s;
         QTest::newRow("cooling") << temperature << u"1000"_s << u"-100"_s << u"-1,2"_s
                                  << u" расширение, мм"_s;
+        // The 15-digit text of 0,0015 is rounded half away from zero.
+        QTest::newRow("half up") << temperature << u"125"_s << u"1"_s << u"0,002"_s << u" расширение, мм"_s;
+        QTest::newRow("half down") << temperature << u"125"_s << u"-1"_s << u"-0,002"_s
+                                   << u" расширение, мм"_s;
         QTest::newRow("temperature") << expansion << u"1000"_s << u"1,2"_s << u"100"_s
                                      << u"температура, ° "_s;
         QTest::newRow("whole degrees") << expansion << u"300"_s << u"1"_s << u"278"_s << u"температура, ° "_s;
+        QTest::newRow("half a degree")
+            << expansion << u"1000"_s << u"0,006"_s << u"1"_s << u"температура, ° "_s;
         QTest::newRow("no expansion") << expansion << u"1000"_s << u"0"_s << u"0"_s << u"температура, ° "_s;
         QTest::newRow("shrinking") << expansion << u"1000"_s << u"-1,2"_s << u"-100"_s
                                    << u"температура, ° "_s;
@@ -917,6 +924,11 @@ private slots:
         testing::click(w->Комманда4);
         QCOMPARE(text(w->Текст7), u"1,2"_s);
         QCOMPARE(w->Метка12->text(), u" расширение, мм"_s);
+        testing::type(w->Текст4, u"2000"_s);
+        testing::choose(w->Комбо2, u"Пластина"_s);
+        testing::type(w->Текст1, u"31,2"_s);
+        testing::click(w->Комманда1);
+        testing::shoot(w, u"Форма30-computed"_s);
     }
 
     void heatExpansionRefused_data()
