@@ -88,6 +88,8 @@ void УстановитьЗаменыШрифтов()
         { QStringLiteral("Liberation Sans"), QStringLiteral("DejaVu Sans") });
     QFont::insertSubstitutions(
         QStringLiteral("Arial"), { QStringLiteral("Liberation Sans"), QStringLiteral("DejaVu Sans") });
+    QFont::insertSubstitutions(QStringLiteral("Courier New"),
+        { QStringLiteral("Liberation Mono"), QStringLiteral("DejaVu Sans Mono") });
     QFont::insertSubstitutions(QStringLiteral("Times New Roman"),
         { QStringLiteral("Liberation Serif"), QStringLiteral("DejaVu Serif") });
     // The windows are laid out in twips for an 8-point dialog font.
