@@ -10,6 +10,8 @@
 
 #include <QApplication>
 #include <QRandomGenerator>
+#include <QScrollBar>
+#include <QWheelEvent>
 #include <QtTest>
 #include <cmath>
 
@@ -1127,6 +1129,67 @@ private slots:
         QCOMPARE(ф->П4->text(), QStringLiteral("1E+308"));
     }
 
+    // A number wider than a memory or register field reads from its sign and first digits;
+    // the fields keep their own tooltips.
+    void longNumbersShowFromTheirFirstCharacter_data()
+    {
+        QTest::addColumn<QString>("keys");
+        QTest::addColumn<QString>("field");
+        QTest::addColumn<QString>("text");
+        ряд("two thirds in memory 1", { "2 / 3 = M+", "П4", "0,666666666666667" });
+        ряд("minus a third in memory 1", { "1 ±X / 3 = M+", "П4", "-0,333333333333333" });
+        ряд("pasted exponent form in memory 1",
+            { "clip:-1,23456789012346E+100 paste = M+", "П4", "-1,23456789012346E+100" });
+        ряд("long X",
+            { "hb:-0,000000000000000000000000000001234567890123", "Поле1",
+                "-0,000000000000000000000000000001234567890123" });
+    }
+    void longNumbersShowFromTheirFirstCharacter()
+    {
+        QFETCH(QString, keys);
+        QFETCH(QString, field);
+        QFETCH(QString, text);
+        набрать(ф, keys);
+        auto* поле = testing::child<QLineEdit>(ф, field);
+        QVERIFY(поле);
+        QCOMPARE(поле->text(), text);
+        QCOMPARE(поле->cursorPosition(), 0);
+        // The first characters are drawn at the field's left edge.
+        const QImage shot = поле->grab().toImage();
+        int left = shot.width();
+        const QColor фон = shot.pixelColor(shot.width() / 2, 2);
+        for (int x = 0; x < shot.width() && left == shot.width(); ++x)
+            for (int y = shot.height() / 4; y < shot.height() * 3 / 4; ++y)
+                if (shot.pixelColor(x, y).lightness() < фон.lightness() - 100) {
+                    left = x;
+                    break;
+                }
+        QVERIFY2(left < 8, qPrintable(QStringLiteral("text starts at %1 px").arg(left)));
+        const QString tooltip = field == QStringLiteral("П4")
+            ? QStringLiteral("Память 1 (суммирует значения из регистра Y)")
+            : QStringLiteral("Регистр X");
+        QCOMPARE(поле->toolTip(), tooltip);
+        testing::shoot(ф, "main_calculator_long_" + field);
+    }
+
+    void memoryListShowsWholeNumbers()
+    {
+        набрать(ф, "clip:-1,23456789012346E+100 paste M2+ 2 / 3 = XY M2+");
+        QCOMPARE(ф->Список1->item(0)->text(), QStringLiteral("-1,23456789012346E+100"));
+        QCOMPARE(ф->Список1->item(1)->text(), QStringLiteral("0,666666666666667"));
+        QCoreApplication::processEvents();
+        for (int i = 0; i < 2; ++i) {
+            const QRect item = ф->Список1->visualItemRect(ф->Список1->item(i));
+            const int needed = ф->Список1->fontMetrics().horizontalAdvance(ф->Список1->item(i)->text());
+            QVERIFY2(item.left() <= 2, qPrintable(QString::number(item.left())));
+            QVERIFY2(
+                item.width() >= needed, qPrintable(QStringLiteral("%1 < %2").arg(item.width()).arg(needed)));
+        }
+        QCOMPARE(ф->Список1->textElideMode(), Qt::ElideNone);
+        QVERIFY(ф->Список1->horizontalScrollBar()->maximum() > 0); // the rest is a scroll away
+        testing::shoot(ф, "main_calculator_memory_list");
+    }
+
     void memoryTwo()
     {
         testing::Boxes boxes;
@@ -1406,6 +1469,92 @@ private slots:
         QTest::keyClick(ф->X_Y, Qt::Key_Space);
         QVERIFY(ф->X_Y->isChecked());
         QCOMPARE(ф->К_sin->text(), QStringLiteral("sin(Y)"));
+    }
+
+    // The focus rests on the register switch however the window comes up, so Space switches
+    // the register rather than pressing a key.
+    void startsWithTheFocusOnTheRegisterSwitch_data()
+    {
+        QTest::addColumn<QString>("start");
+        QTest::newRow("load") << "load";
+        QTest::newRow("hand-back to a closed window") << "hand-back";
+        QTest::newRow("back from the line calculator") << "line calculator";
+    }
+    void startsWithTheFocusOnTheRegisterSwitch()
+    {
+        QFETCH(QString, start);
+        testing::closeAll();
+        if (start == QLatin1String("load")) {
+            ф = testing::open<Форма1>();
+        } else if (start == QLatin1String("hand-back")) {
+            platform::ПередатьВКалькулятор(QStringLiteral("5"));
+            ф = platform::Экземпляр<Форма1>();
+            QVERIFY(ф);
+            QCOMPARE(ф->Поле1->text(), QStringLiteral("5"));
+        } else {
+            ф = testing::open<Форма1>();
+            testing::click(ф->Строка);
+            QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+            QVERIFY(!platform::Экземпляр<Форма1>());
+            QWidget* line = nullptr;
+            for (QWidget* window : QApplication::topLevelWidgets())
+                if (window->objectName() == QStringLiteral("Форма46") && window->isVisible())
+                    line = window;
+            QVERIFY(line);
+            testing::click(testing::child<QWidget>(line, "кн_1_1"));
+            QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+            ф = platform::Экземпляр<Форма1>();
+            QVERIFY(ф);
+        }
+        QVERIFY(QTest::qWaitForWindowActive(ф));
+        QCOMPARE(QApplication::focusWidget(), ф->X_Y);
+        напечатать(start == QLatin1String("hand-back") ? "+3" : "5+3");
+        testing::key(QApplication::focusWidget(), Qt::Key_Space, QStringLiteral(" "));
+        напечатать("=");
+        QVERIFY(ф->X_Y->isChecked());
+        QCOMPARE(ф->К_sin->text(), QStringLiteral("sin(Y)"));
+        QCOMPARE(ф->Поле2->text(), QStringLiteral("8"));
+        testing::closeAll();
+    }
+
+    // A key pressed and let go beside it is not clicked and takes no focus: Space still
+    // switches the register.
+    void keyLetGoBesideItIsNoClick()
+    {
+        набрать(ф, "5");
+        QTest::mousePress(ф->К_7, Qt::LeftButton, {}, QPoint(5, 5));
+        QTest::mouseMove(ф->К_7, QPoint(60, 60));
+        QTest::mouseRelease(ф->К_7, Qt::LeftButton, {}, QPoint(60, 60));
+        QCOMPARE(ф->Поле1->text(), QStringLiteral("5"));
+        QCOMPARE(QApplication::focusWidget(), ф->X_Y);
+        testing::key(QApplication::focusWidget(), Qt::Key_Space, QStringLiteral(" "));
+        QVERIFY(ф->X_Y->isChecked());
+        // A click still works the key.
+        QTest::mouseClick(ф->К_7, Qt::LeftButton);
+        QCOMPARE(ф->Поле1->text(), QStringLiteral("57"));
+        QCOMPARE(QApplication::focusWidget(), ф->X_Y);
+    }
+
+    // The wheel over the decimals list changes it only while it has the focus: a pointer
+    // passing over it must not round Y for good.
+    void wheelOverTheDecimalsNeedsTheFocus()
+    {
+        набрать(ф, "hb:12345,6789 =");
+        const auto крутить = [this](int notches) {
+            const QPointF at(10, 10);
+            for (int i = 0; i < notches; ++i) {
+                QWheelEvent wheel(at, ф->Знак->mapToGlobal(at), QPoint(), QPoint(0, 120), Qt::NoButton,
+                    Qt::NoModifier, Qt::NoScrollPhase, false);
+                QApplication::sendEvent(ф->Знак, &wheel);
+            }
+        };
+        крутить(18);
+        QCOMPARE(ф->Знак->currentText(), QStringLiteral("15"));
+        QCOMPARE(ф->Поле2->text(), QStringLiteral("12345,6789"));
+        ф->Знак->setFocus();
+        крутить(13);
+        QCOMPARE(ф->Знак->currentText(), QStringLiteral("2"));
+        QCOMPARE(ф->Поле2->text(), QStringLiteral("12345,68"));
     }
 
     // ---- Nothing leaves an unreadable register ----
