@@ -193,8 +193,9 @@ void НабратьВX(Форма1& ф, const QString& цифры, bool цифр
     const std::optional<QString> текст = calculator::НабратьЦифры(ф.Поле1->text(), цифры, цифраНеНоль);
     if (!текст)
         return;
-    Число(*текст);
-    ф.Поле1->setText(*текст);
+    const double число = Число(*текст);
+    // Digits that complete a handed-back exponent mark ("1,5E" and 5) make a number not typed here.
+    ф.Поле1->setText(calculator::ВЭкспоненциальнойФорме(*текст) ? Текст(число) : *текст);
 }
 
 void Цифра(Форма1& ф, QChar цифра)

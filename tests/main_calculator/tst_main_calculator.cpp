@@ -612,6 +612,7 @@ private slots:
         ряд("comma after a number in exponent form", { "hb:1,5E+20 , 5", "0,5", "0", "0", "", "" });
         ряд("backspace after a paste in exponent form", { "clip:1,5E+20 paste <", "0", "0", "0", "", "" });
         ряд("digit extends a plain hand-back", { "hb:1,50 3", "1,503", "0", "0", "", "" });
+        ряд("digit completes a handed-back exponent mark", { "hb:1,5E 2", "150", "0", "0", "", "" });
         ряд("sign keeps a trailing comma", { "1 , ±X 5", "-1,5", "0", "0", "", "" });
         ряд("sign keeps zeros after the comma", { "1 , 0 ±X", "-1,0", "0", "0", "", "" });
         ряд("sign of zero and comma", { ", ±X 5", "-0,5", "0", "0", "", "" });
@@ -1255,6 +1256,9 @@ private slots:
         ряд("letters", { "abc", "0", ТолькоЧисла });
         ряд("empty", { "", "0", ТолькоЧисла });
         ряд("beyond a double", { "1E+400", "0", ТолькоЧисла });
+        ряд("beyond a double, negative exponent", { "1" + QString(400, '0') + "e-10", "0", ТолькоЧисла });
+        ряд("too small for a double", { "0," + QString(400, '0') + "1", "0", "" });
+        ряд("largest double as written", { "1,79769313486232E+308", "1,79769313486232E+308", "" });
         ряд("group separator", { "1 234", "0", ТолькоЧисла });
     }
     void pasteX()
