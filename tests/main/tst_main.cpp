@@ -78,6 +78,15 @@ QStringList captions(const QMenu* menu)
     return list;
 }
 
+// The shown top-level window of that name, or null.
+QWidget* shown(const QString& name)
+{
+    for (QWidget* w : QApplication::topLevelWidgets())
+        if (w->objectName() == name && w->isVisible())
+            return w;
+    return nullptr;
+}
+
 } // namespace
 
 class MainShellTest : public QObject {
@@ -604,10 +613,7 @@ private slots:
             return; // its window is not built yet
         testing::Boxes boxes;
         a->trigger();
-        QWidget* opened = nullptr;
-        for (QWidget* w : QApplication::topLevelWidgets())
-            if (w->objectName() == window && w->isVisible())
-                opened = w;
+        QWidget* opened = shown(window);
         QVERIFY(opened);
         QCOMPARE(opened->windowTitle(), caption);
         testing::shoot(opened, window);
@@ -631,10 +637,7 @@ private slots:
             return; // its window is not built yet
         testing::Boxes boxes;
         a->trigger();
-        QWidget* opened = nullptr;
-        for (QWidget* w : QApplication::topLevelWidgets())
-            if (w->objectName() == window && w->isVisible())
-                opened = w;
+        QWidget* opened = shown(window);
         QVERIFY(opened);
         const auto state = [opened] {
             QStringList texts;

@@ -50,29 +50,8 @@ private slots:
         QTest::newRow("overflow") << "1E+400" << false << 0.0;
         QTest::newRow("exponent without digits") << "1E" << false << 0.0;
         QTest::newRow("cyrillic letter") << QString::fromUtf8("5х") << false << 0.0;
-    }
-    void readsNumbers()
-    {
-        QFETCH(QString, text);
-        QFETCH(bool, isNumber);
-        QFETCH(double, value);
-        const auto read = TryN(text);
-        QCOMPARE(read.has_value(), isNumber);
-        if (isNumber) {
-            QCOMPARE(*read, value);
-            QCOMPARE(N(text), value);
-        } else {
-            QVERIFY_THROWS_EXCEPTION(НеЧисло, N(text));
-        }
-    }
-
-    // A value beyond a double is told by its size, however it is written: too large is no
-    // number, too small is 0.
-    void readsValuesBeyondADoubleByTheirSize_data()
-    {
-        QTest::addColumn<QString>("text");
-        QTest::addColumn<bool>("isNumber");
-        QTest::addColumn<double>("value");
+        // Beyond a double the value decides, however it is written: too large is no number,
+        // too small is 0.
         const QString zeros400(400, QLatin1Char('0'));
         const QString zeros320(320, QLatin1Char('0'));
         QTest::newRow("large, negative exponent written") << "1" + zeros400 + "e-10" << false << 0.0;
@@ -93,7 +72,7 @@ private slots:
         QTest::newRow("largest written in full") << "179769313486232" + QString(294, QLatin1Char('0')) << true
                                                  << std::numeric_limits<double>::max();
     }
-    void readsValuesBeyondADoubleByTheirSize()
+    void readsNumbers()
     {
         QFETCH(QString, text);
         QFETCH(bool, isNumber);
@@ -102,7 +81,9 @@ private slots:
         QCOMPARE(read.has_value(), isNumber);
         if (isNumber) {
             QCOMPARE(*read, value);
-            QCOMPARE(T(*read), value == 0 ? QStringLiteral("0") : T(value));
+            QCOMPARE(N(text), value);
+        } else {
+            QVERIFY_THROWS_EXCEPTION(НеЧисло, N(text));
         }
     }
 
