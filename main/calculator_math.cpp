@@ -68,6 +68,9 @@ bool ВЭкспоненциальнойФорме(const QString& текст)
     return текст.contains(QLatin1Char('E'), Qt::CaseInsensitive);
 }
 
+namespace {
+
+// The significant digits of a number text: those of its mantissa from the first non-zero one.
 int ЗначащихЦифр(const QString& текст)
 {
     int цифр = 0;
@@ -79,8 +82,6 @@ int ЗначащихЦифр(const QString& текст)
     }
     return цифр;
 }
-
-namespace {
 
 // "007" gives "7", "-00,5" gives "-0,5", ",5" gives "0,5".
 QString БезВедущихНулей(const QString& текст)

@@ -38,9 +38,6 @@ constexpr int НаибольшееЧислоЦифр = 15;
 // result, a paste, a recalled memory or a hand-back.
 bool ВЭкспоненциальнойФорме(const QString& текст);
 
-// The significant digits of a number text: those of its mantissa from the first non-zero one.
-int ЗначащихЦифр(const QString& текст);
-
 // X after digits typed onto it: a number in exponent form gives way to a new number; a digit
 // key drops the leading zeros of the whole part ("007" gives 7), the zero keys append as they
 // are ("0" and 0 give "00"). nullopt when the digits would make more significant digits than
