@@ -25,7 +25,7 @@ public:
     void ПринятьВРегистрX(const QString& текст) override
     {
         Форма1* форма = platform::Показать<Форма1>();
-        форма->Поле1->setText(текст);
+        форма->ПринятьВX(текст);
     }
     bool Радианы() const override
     {

@@ -64,11 +64,12 @@ void Очистить(QLineEdit* поле)
 }
 bool Пусто(const QLineEdit* поле)
 {
-    return поле->isModified() && поле->text() == QLatin1String("0");
+    return поле->isModified() && (поле->text() == QLatin1String("0") || поле->text() == QLatin1String("-0"));
 }
 void ОчиститьX(Форма1& ф)
 {
     Очистить(ф.Поле1);
+    ф.числоПринято = false;
 }
 bool XПуст(const Форма1& ф)
 {
@@ -79,11 +80,13 @@ bool ПоказательНабран(const QLineEdit* степень)
     return !степень->isHidden() && !Пусто(степень);
 }
 
-// The sign of a field, a blank staying blank.
-void СменитьЗнак(QLineEdit* поле)
+// The sign of a number being typed, a blank staying blank: X's zero stays "0", an exponent's
+// zero takes the sign for the digits to come.
+void СменитьЗнак(QLineEdit* поле, bool нольБезЗнака)
 {
     const bool пусто = Пусто(поле);
-    поле->setText(Текст(-Число(поле)));
+    Число(поле);
+    поле->setText(calculator::СменитьЗнакНабора(поле->text(), нольБезЗнака));
     поле->setModified(пусто);
 }
 
@@ -103,6 +106,15 @@ QLineEdit* Активный(Форма1& ф)
     return ф.X_Y->isChecked() ? ф.Поле2 : ф.Поле1;
 }
 
+// A recalled memory goes into the active register; in X it counts as a typed number.
+void ВнестиВАктивный(Форма1& ф, const QString& текст)
+{
+    if (ф.X_Y->isChecked())
+        ф.Поле2->setText(текст);
+    else
+        ф.ПринятьВX(текст);
+}
+
 // Digits, zeros, comma and Backspace type into the exponent of the active register during
 // exponent entry, else into X; never into an exponent that is not shown.
 QLineEdit* ПолеВвода(Форма1& ф)
@@ -113,9 +125,14 @@ QLineEdit* ПолеВвода(Форма1& ф)
     return ф.Поле1;
 }
 
+// The pending operation. After a result, a number put into X from outside (a hand-back, a
+// paste, a recalled memory) counts as a typed one: it starts a new calculation.
 int Код(const Форма1& ф)
 {
-    return int(Число(ф.Поле4));
+    const int c = int(Число(ф.Поле4));
+    if (c == 5 && ф.числоПринято && !XПуст(ф))
+        return 0;
+    return c;
 }
 
 void ЗавершитьСтепень(Форма1& ф)
@@ -169,13 +186,28 @@ double Округлённый(const Форма1& ф, double y)
 
 // ---- Number entry ----
 
+// Digits typed into X keep the text as typed; a digit beyond the digits a number holds is
+// not taken. Readability is checked on what the digits make, so a foreign text is refused.
+void НабратьВX(Форма1& ф, const QString& цифры, bool цифраНеНоль)
+{
+    const std::optional<QString> текст = calculator::НабратьЦифры(ф.Поле1->text(), цифры, цифраНеНоль);
+    if (!текст)
+        return;
+    const double число = Число(*текст);
+    // Digits that complete a handed-back exponent mark ("1,5E" and 5) make a number not typed here.
+    ф.Поле1->setText(calculator::ВЭкспоненциальнойФорме(*текст) ? Текст(число) : *текст);
+}
+
 void Цифра(Форма1& ф, QChar цифра)
 {
     СкрытьГМС(ф);
     Выполнить(ф, УточнитеЧисло, УточнитеЧисло, [&] {
         ф.Заново();
         QLineEdit* поле = ПолеВвода(ф);
-        поле->setText(Текст(Число(поле->text().trimmed() + цифра)));
+        if (поле == ф.Поле1)
+            НабратьВX(ф, цифра, true);
+        else
+            поле->setText(Текст(Число(поле->text().trimmed() + цифра))); // an exponent is a whole number
         return true;
     });
 }
@@ -187,9 +219,13 @@ void Нули(Форма1& ф, const QString& нули)
     Выполнить(ф, УточнитеЧисло, УточнитеЧисло, [&] {
         ф.Заново();
         QLineEdit* поле = ПолеВвода(ф);
-        const QString текст = поле->text().trimmed() + нули;
-        Число(текст);
-        поле->setText(текст);
+        if (поле == ф.Поле1) {
+            НабратьВX(ф, нули, false);
+        } else {
+            const QString текст = поле->text().trimmed() + нули;
+            Число(текст);
+            поле->setText(текст);
+        }
         return true;
     });
 }
@@ -199,9 +235,13 @@ bool Запятая(Форма1& ф)
     return Выполнить(ф, УточнитеЧисло, УточнитеЧисло, [&] {
         ф.Заново();
         const QString x = ф.Поле1->text();
-        if (x.isEmpty() || (Число(x) == 0 && x != QLatin1String("0")))
+        if (x.isEmpty() || (!x.contains(QLatin1Char(',')) && Число(x) == 0 && x != QLatin1String("0")))
             ф.Поле1->setText(QStringLiteral("0")); // "00", "-0" and an empty X read as 0
         QLineEdit* поле = ПолеВвода(ф);
+        if (поле == ф.Поле1 && calculator::ВЭкспоненциальнойФорме(x) && platform::TryN(x)) {
+            ф.Поле1->setText(QStringLiteral("0,")); // a number not typed here: a new one
+            return true;
+        }
         const QString текст = поле->text().trimmed() + QLatin1Char(',');
         // A number in exponent form takes no comma.
         if (!поле->text().contains(QLatin1Char(',')) && platform::TryN(текст))
@@ -606,6 +646,12 @@ void Форма1::ПодключитьКлавиши()
 
 // ---- Registers and number entry ----
 
+void Форма1::ПринятьВX(const QString& текст)
+{
+    Поле1->setText(текст);
+    числоПринято = true;
+}
+
 void Форма1::Заново()
 {
     if (!Степень1->isHidden())
@@ -674,6 +720,10 @@ void Форма1::Возврат_Click()
     Выполнить(*this, УточнитеЧисло, УточнитеЧисло, [this] {
         QLineEdit* поле = ПолеВвода(*this);
         QString текст = поле->text();
+        if (поле == Поле1 && calculator::ВЭкспоненциальнойФорме(текст) && platform::TryN(текст)) {
+            Очистить(поле); // a number not typed here is no entry to erase digit by digit
+            return true;
+        }
         текст.chop(1);
         // A dangling exponent mark or sign goes with the character before it.
         while (!текст.isEmpty() && !platform::TryN(текст) && QStringLiteral("Ee+-").contains(текст.back()))
@@ -707,7 +757,7 @@ void Форма1::Кнопка28_Click()
 void Форма1::KX_Click()
 {
     Выполнить(*this, УточнитеЧисло, УточнитеЧисло, [this] {
-        СменитьЗнак(Поле1);
+        СменитьЗнак(Поле1, true);
         return true;
     });
 }
@@ -723,7 +773,7 @@ void Форма1::KY_Click()
 void Форма1::Кнопка_степень_Click()
 {
     Выполнить(*this, УточнитеЧисло, УточнитеЧисло, [this] {
-        СменитьЗнак(Степень);
+        СменитьЗнак(Степень, false);
         return true;
     });
 }
@@ -731,7 +781,7 @@ void Форма1::Кнопка_степень_Click()
 void Форма1::Кнопка_степень1_Click()
 {
     Выполнить(*this, УточнитеЧисло, УточнитеЧисло, [this] {
-        СменитьЗнак(Степень1);
+        СменитьЗнак(Степень1, false);
         return true;
     });
 }
@@ -946,7 +996,7 @@ void Форма1::ХП4_Click()
 
 void Форма1::ПХ4_Click()
 {
-    Активный(*this)->setText(П4->text());
+    ВнестиВАктивный(*this, П4->text());
     X_Y->setFocus();
 }
 
@@ -965,14 +1015,14 @@ void Форма1::ПХ2_Click()
         platform::ПоказатьСообщение(QStringLiteral("какое число вывести из памяти?"),
             QStringLiteral("Уточните ..."), platform::Значок::Информация);
     else
-        Активный(*this)->setText(выбранные.first()->text());
+        ВнестиВАктивный(*this, выбранные.first()->text());
     X_Y->setFocus();
 }
 
 void Форма1::Список1_DblClick()
 {
     if (QListWidgetItem* пункт = Список1->currentItem())
-        Активный(*this)->setText(пункт->text());
+        ВнестиВАктивный(*this, пункт->text());
     X_Y->setFocus();
 }
 
@@ -995,7 +1045,7 @@ void Форма1::Paste_X_Click()
     const QString текст = platform::ТекстБуфера();
     Поле1->setText(текст);
     if (const auto число = platform::TryN(текст)) {
-        Поле1->setText(Текст(*число));
+        ПринятьВX(Текст(*число));
     } else {
         platform::СообщениеОбОшибке(QStringLiteral("вставлять можно только числа!"));
         ОчиститьX(*this);

@@ -63,4 +63,71 @@ double ОкруглитьРегистр(double y, int n)
     return platform::ОкруглитьСоЗнаком(y, n);
 }
 
+bool ВЭкспоненциальнойФорме(const QString& текст)
+{
+    return текст.contains(QLatin1Char('E'), Qt::CaseInsensitive);
+}
+
+namespace {
+
+// The significant digits of a number text: those of its mantissa from the first non-zero one.
+int ЗначащихЦифр(const QString& текст)
+{
+    int цифр = 0;
+    for (QChar c : текст) {
+        if (c == QLatin1Char('E') || c == QLatin1Char('e'))
+            break;
+        if (c.isDigit() && (цифр > 0 || c != QLatin1Char('0')))
+            ++цифр;
+    }
+    return цифр;
+}
+
+// "007" gives "7", "-00,5" gives "-0,5", ",5" gives "0,5".
+QString БезВедущихНулей(const QString& текст)
+{
+    qsizetype начало = 0;
+    QString знак;
+    if (текст.startsWith(QLatin1Char('-')) || текст.startsWith(QLatin1Char('+'))) {
+        if (текст.front() == QLatin1Char('-'))
+            знак = QStringLiteral("-");
+        начало = 1;
+    }
+    QString число = текст.mid(начало);
+    while (число.startsWith(QLatin1Char('0')))
+        число.remove(0, 1);
+    if (число.isEmpty() || число.front() == QLatin1Char(','))
+        число.prepend(QLatin1Char('0'));
+    return знак + число;
+}
+
+} // namespace
+
+std::optional<QString> НабратьЦифры(const QString& было, const QString& цифры, bool цифраНеНоль)
+{
+    QString текст = было.trimmed();
+    if (ВЭкспоненциальнойФорме(текст) && platform::TryN(текст))
+        текст.clear(); // a number not typed here: the digits start a new one
+    текст += цифры;
+    текст.replace(QLatin1Char('.'), QLatin1Char(','));
+    if (ЗначащихЦифр(текст) > НаибольшееЧислоЦифр)
+        return std::nullopt;
+    return цифраНеНоль ? БезВедущихНулей(текст) : текст;
+}
+
+QString СменитьЗнакНабора(const QString& текст, bool нольБезЗнака)
+{
+    QString t = текст.trimmed();
+    t.replace(QLatin1Char('.'), QLatin1Char(','));
+    if (ВЭкспоненциальнойФорме(t))
+        return platform::T(-platform::N(t));
+    if (нольБезЗнака && !t.contains(QLatin1Char(',')) && platform::N(t) == 0)
+        return QStringLiteral("0");
+    if (t.startsWith(QLatin1Char('-')))
+        return t.mid(1);
+    if (t.startsWith(QLatin1Char('+')))
+        t.remove(0, 1);
+    return QLatin1Char('-') + t;
+}
+
 } // namespace calculator

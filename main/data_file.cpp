@@ -49,9 +49,10 @@ void ЗаписатьШирину(const QString& путь, double ширина)
     file.write(bytes, 8);
 }
 
-double ШиринаПриЗапуске(double сохранённая)
+double ШиринаПриЗапуске(double сохранённая, double ширинаЭкрана)
 {
     // NaN compares false and falls back to the default too.
-    return сохранённая > ШиринаПоУмолчанию && сохранённая < 1e7 ? double(float(сохранённая))
-                                                                : ШиринаПоУмолчанию;
+    return сохранённая > ШиринаПоУмолчанию && сохранённая < 1e7 && сохранённая <= ширинаЭкрана
+        ? double(float(сохранённая))
+        : ШиринаПоУмолчанию;
 }

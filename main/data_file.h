@@ -17,5 +17,6 @@ constexpr double ШиринаПоУмолчанию = 6400;
 constexpr double ВысотаНормальная = 3650;
 constexpr double ВысотаМалая = 1575;
 
-// The start width: the stored one when greater than 6400, else 6400.
-double ШиринаПриЗапуске(double сохранённая);
+// The start width: the stored one when greater than 6400, else 6400; a width wider than the
+// screen the window opens on (in twips) would put its keys off the screen, and gives 6400 too.
+double ШиринаПриЗапуске(double сохранённая, double ширинаЭкрана = 1e7);

@@ -2,6 +2,7 @@
 // window closes.
 #include "main/calculator_access.h"
 #include "main/main_window.h"
+#include "platform/wheel.h"
 #include "platform/windows.h"
 
 #include <QApplication>
@@ -11,6 +12,7 @@ int main(int argc, char* argv[])
     QApplication app(argc, argv);
     QApplication::setApplicationName(QStringLiteral("korvein"));
     platform::УстановитьЗаменыШрифтов();
+    platform::КолесоТолькоВФокусе();
     main_window::install();
     platform::Показать<Форма1>();
     return app.exec();

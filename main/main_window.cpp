@@ -4,12 +4,16 @@
 #include "main/menu.h"
 #include "modules/module1.h"
 #include "modules/on_top.h"
+#include "platform/field_start.h"
 #include "platform/messages.h"
 #include "platform/system.h"
 #include "platform/windows.h"
 
 #include <QCloseEvent>
+#include <QMouseEvent>
 #include <QPainter>
+#include <QScreen>
+#include <limits>
 
 using platform::Твипы;
 
@@ -93,6 +97,34 @@ protected:
     }
 };
 
+// Whether the left button went down on a control standing on the background rather than on
+// the background itself. A label takes no press: it passes it on to the background, which
+// then counts it as its own.
+class НажатиеНаЭлементе : public QObject {
+public:
+    explicit НажатиеНаЭлементе(QWidget* фон)
+        : QObject(фон)
+        , фон(фон)
+    {
+        фон->installEventFilter(this);
+        for (QWidget* элемент : фон->findChildren<QWidget*>())
+            элемент->installEventFilter(this);
+    }
+    bool было = false;
+
+    bool eventFilter(QObject* watched, QEvent* event) override
+    {
+        if (event->type() == QEvent::MouseButtonPress)
+            было = watched != фон;
+        else if (event->type() == QEvent::MouseButtonRelease)
+            было = false;
+        return false;
+    }
+
+private:
+    QWidget* фон;
+};
+
 } // namespace
 
 Форма1::Форма1()
@@ -106,7 +138,11 @@ protected:
     ПостроитьЭлементы();
     ПостроитьМеню(this);
     platform::ФонПлиткой(клиент, platform::Картинка(QStringLiteral(":/main/texture.svg"), QSize(64, 64)));
-    platform::ПодключитьПеретаскивание(клиент, [this](int b, double x, double y) { fMove(b, x, y); });
+    // A key or field that took the press hands the moves it ignores on to the background:
+    // they must not drag the window.
+    auto* нажатие = new НажатиеНаЭлементе(клиент);
+    platform::ПодключитьПеретаскивание(
+        клиент, [this, нажатие](int b, double x, double y) { fMove(нажатие->было ? b & ~1 : b, x, y); });
     platform::ПодключитьПеретаскивание(Список1, [this](int b, double x, double y) { fMove(b, x, y); });
     connect(Строка, &QPushButton::clicked, this, &Форма1::Строка_Click);
     ПодключитьКлавиши();
@@ -319,14 +355,30 @@ void Форма1::ПостроитьЭлементы()
     // Display fields only show results: they take no typing but Backspace.
     for (QLineEdit* field : { Поле1, Поле2, Поле_знак, Степень, Степень1, П4 })
         УстановитьФильтр(field, БезВвода);
+    // A number wider than its field reads from its sign and first digits, never as its tail;
+    // the fields keep their own tooltips.
+    for (QLineEdit* field : { Поле1, Поле2, П4 })
+        platform::ПоказыватьСНачала(field);
+    // A stored number shows whole: a scroll bar brings in what the list is too narrow for.
+    Список1->setTextElideMode(Qt::ElideNone);
+    Список1->setHorizontalScrollBarPolicy(Qt::ScrollBarAsNeeded);
+    // The keys take no focus from a click: it stays on the register switch, where every key
+    // leaves it, also when a pressed key is let go beside it.
+    for (QPushButton* key : клиент->findChildren<QPushButton*>())
+        key->setFocusPolicy(Qt::TabFocus);
+    градусы->setFocusPolicy(Qt::TabFocus);
 }
 
 void Форма1::Form_Load()
 {
     Проверка1->setChecked(true);
     norm->setEnabled(false);
-    const double ширина = ШиринаПриЗапуске(ПрочитатьШирину(ПутьCalcDat()));
+    const QScreen* экран = screen();
+    const double ширинаЭкрана
+        = экран ? экран->availableGeometry().width() * 15.0 : std::numeric_limits<double>::infinity();
+    const double ширина = ШиринаПриЗапуске(ПрочитатьШирину(ПутьCalcDat()), ширинаЭкрана);
     УстановитьРазмер(ширина, ВысотаНормальная);
+    X_Y->setFocus(); // where the keys leave the focus, from the start
     if (platform::ДругаяКопияЗапущена()) {
         platform::СообщениеОбОшибке(QStringLiteral("калькулятор уже загружен!"));
         сохранятьШирину = false;

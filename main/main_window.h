@@ -24,6 +24,11 @@ public:
     void Округление();
     void Заново();
 
+    // A number put into X from outside: a hand-back, a paste, a recalled memory. After a
+    // result it counts as a typed number, so the next operation reads it.
+    void ПринятьВX(const QString& текст);
+    bool числоПринято = false; // X holds such a number since it was last cleared
+
     // Registers and calculator state.
     QLineEdit* Поле1;
     QLineEdit* Поле2;

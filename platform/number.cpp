@@ -1,10 +1,45 @@
 #include "platform/number.h"
 
 #include <QRegularExpression>
+#include <algorithm>
 #include <charconv>
 #include <cmath>
+#include <limits>
 
 namespace platform {
+
+namespace {
+
+// The power of ten of the first significant digit of a number text (digits, one '.', an
+// exponent): "0.05" gives -2, "120e-1" gives 1. It tells an over-range value from an
+// under-range one, whatever the sign of the written exponent.
+long long ПорядокПервойЦифры(const QByteArray& latin)
+{
+    qsizetype mark = latin.indexOf('e');
+    if (mark < 0)
+        mark = latin.indexOf('E');
+    long long exponent = 0;
+    if (mark >= 0) {
+        const QByteArray written = latin.mid(mark + 1);
+        for (char c : written)
+            if (c >= '0' && c <= '9')
+                exponent = std::min(exponent * 10 + (c - '0'), 1000000000LL); // saturates
+        if (written.startsWith('-'))
+            exponent = -exponent;
+    }
+    QByteArray mantissa = mark < 0 ? latin : latin.left(mark);
+    if (mantissa.startsWith('-') || mantissa.startsWith('+'))
+        mantissa.remove(0, 1);
+    const qsizetype point = mantissa.indexOf('.');
+    const long long integerDigits = point < 0 ? mantissa.size() : point;
+    const QByteArray digits = QByteArray(mantissa).replace(".", "");
+    for (qsizetype k = 0; k < digits.size(); ++k)
+        if (digits.at(k) != '0')
+            return integerDigits - 1 - k + exponent;
+    return 0;
+}
+
+} // namespace
 
 std::optional<double> TryN(const QString& text)
 {
@@ -23,16 +58,29 @@ std::optional<double> TryN(const QString& text)
         ++begin;
     double value = 0;
     const auto [stop, error] = std::from_chars(begin, end, value);
-    if (error == std::errc::result_out_of_range) {
-        // Too small for a double reads as 0; too large is no number.
-        const qsizetype exponent = latin.indexOf('e') >= 0 ? latin.indexOf('e') : latin.indexOf('E');
-        if (exponent < 0 || latin.at(exponent + 1) != '-')
-            return std::nullopt;
-        return 0.0;
-    }
-    if (error != std::errc() || stop != end || !Finite(value))
+    if (error == std::errc() && stop == end && Finite(value))
+        return value;
+    if (error != std::errc::result_out_of_range)
         return std::nullopt;
-    return value;
+    // Beyond a double: the value decides, not the written form. The 15-digit text of the
+    // largest doubles (1,79769313486232E+308) reads back as the largest double; any larger
+    // value is no number; a value too small for a double reads as 0.
+    const bool negative = *begin == '-';
+    long double wide = 0;
+    const auto [wideStop, wideError] = std::from_chars(begin, end, wide);
+    if (wideError == std::errc() && wideStop == end) {
+        const long double magnitude = std::fabs(wide);
+        constexpr double largest = std::numeric_limits<double>::max();
+        if (magnitude <= 1.79769313486232e308L) {
+            if (magnitude > largest)
+                return negative ? -largest : largest;
+            return double(wide) == 0 ? 0.0 : double(wide);
+        }
+        return std::nullopt;
+    }
+    if (ПорядокПервойЦифры(latin) < 0)
+        return 0.0;
+    return std::nullopt;
 }
 
 double N(const QString& text)

@@ -14,11 +14,17 @@
 #include "platform/system.h"
 #include "tests/support/support.h"
 
+#include <QAbstractSpinBox>
+#include <QComboBox>
 #include <QFile>
+#include <QLabel>
+#include <QLineEdit>
 #include <QLockFile>
 #include <QMenu>
 #include <QMouseEvent>
+#include <QScreen>
 #include <QSet>
+#include <QWheelEvent>
 #include <QtEndian>
 #include <QtTest>
 #include <cmath>
@@ -70,6 +76,15 @@ QStringList captions(const QMenu* menu)
         list << (a->isSeparator() ? QStringLiteral("-")
                                   : (a->menu() ? QStringLiteral(">") : QString()) + a->text());
     return list;
+}
+
+// The shown top-level window of that name, or null.
+QWidget* shown(const QString& name)
+{
+    for (QWidget* w : QApplication::topLevelWidgets())
+        if (w->objectName() == name && w->isVisible())
+            return w;
+    return nullptr;
 }
 
 } // namespace
@@ -263,6 +278,10 @@ private slots:
         QTest::newRow("negative") << -9000.0 << qint64(1008) << 6400.0;
         QTest::newRow("not a number") << std::nan("") << qint64(1008) << 6400.0;
         QTest::newRow("absurd") << 1e300 << qint64(1008) << 6400.0;
+        const double screen = QGuiApplication::primaryScreen()->availableGeometry().width() * 15.0;
+        QTest::newRow("as wide as the screen") << screen << qint64(1008) << screen;
+        QTest::newRow("wider than the screen") << screen + 15 << qint64(1008) << 6400.0;
+        QTest::newRow("far off the screen") << 500000.0 << qint64(1008) << 6400.0;
     }
     void startWidth()
     {
@@ -270,10 +289,14 @@ private slots:
         QFETCH(qint64, size);
         QFETCH(double, width);
         storeWidthBytes(stored, size);
-        QCOMPARE(ШиринаПриЗапуске(ПрочитатьШирину(calcDat())), width);
+        const double screen = QGuiApplication::primaryScreen()->availableGeometry().width() * 15.0;
+        QCOMPARE(ШиринаПриЗапуске(ПрочитатьШирину(calcDat()), screen), width);
         Форма1* form = testing::open<Форма1>();
         QCOMPARE(form->width(), platform::Пикселей(width));
         QCOMPARE(form->height(), platform::Пикселей(3650));
+        // The width taken is the width stored back.
+        testing::close(form);
+        QCOMPARE(storedWidth(), width);
     }
 
     void firstStartCreatesTheFileAndCloseStoresTheWidth()
@@ -590,10 +613,7 @@ private slots:
             return; // its window is not built yet
         testing::Boxes boxes;
         a->trigger();
-        QWidget* opened = nullptr;
-        for (QWidget* w : QApplication::topLevelWidgets())
-            if (w->objectName() == window && w->isVisible())
-                opened = w;
+        QWidget* opened = shown(window);
         QVERIFY(opened);
         QCOMPARE(opened->windowTitle(), caption);
         testing::shoot(opened, window);
@@ -602,6 +622,47 @@ private slots:
         for (QWidget* w : QApplication::topLevelWidgets())
             count += w->objectName() == window && w->isVisible();
         QCOMPARE(count, 1);
+    }
+
+    // A wheel turned over a list of any window without the focus changes nothing: no list
+    // item, no field the list would recompute.
+    void wheelLeavesTheListsOfEveryWindow_data() { menuOpensItsWindows_data(); }
+    void wheelLeavesTheListsOfEveryWindow()
+    {
+        QFETCH(QString, item);
+        QFETCH(QString, window);
+        QAction* a = action(testing::open<Форма1>(), item);
+        QVERIFY(a);
+        if (!a->isEnabled())
+            return; // its window is not built yet
+        testing::Boxes boxes;
+        a->trigger();
+        QWidget* opened = shown(window);
+        QVERIFY(opened);
+        const auto state = [opened] {
+            QStringList texts;
+            for (QWidget* w : opened->findChildren<QWidget*>())
+                if (qobject_cast<QComboBox*>(w) || qobject_cast<QLineEdit*>(w) || qobject_cast<QLabel*>(w)
+                    || qobject_cast<QAbstractSpinBox*>(w))
+                    texts << w->objectName() + QLatin1Char('=') + testing::text(w);
+            return texts;
+        };
+        const QStringList before = state();
+        for (QWidget* w : opened->findChildren<QWidget*>()) {
+            if (!qobject_cast<QComboBox*>(w) && !qobject_cast<QAbstractSpinBox*>(w))
+                continue;
+            if (QWidget* focus = QApplication::focusWidget())
+                focus->clearFocus();
+            for (int delta : { -120, -120, 120, 120, 120 }) {
+                const QPointF at(5, 5);
+                QWheelEvent wheel(at, w->mapToGlobal(at), QPoint(), QPoint(0, delta), Qt::NoButton,
+                    Qt::NoModifier, Qt::NoScrollPhase, false);
+                QApplication::sendEvent(w, &wheel);
+            }
+        }
+        QCOMPARE(state(), before);
+        QCOMPARE(boxes.count(), 0);
+        testing::close(opened);
     }
 
     // A window that fails while it loads does not end the program: the box says so.
@@ -715,6 +776,55 @@ private slots:
         move(form->К_7, QPoint(25, 25), Qt::LeftButton);
         QCOMPARE(form->pos(), QPoint(113, 109));
         QTest::mouseRelease(form->К_7, Qt::LeftButton, {}, QPoint(25, 25));
+    }
+
+    // A press on a control that moves off it is no drag, however far the mouse goes: the
+    // control ignores the moves beside it, and they must not reach the background.
+    void pressOnAControlDoesNotDrag_data()
+    {
+        QTest::addColumn<QString>("control");
+        for (const char* name : { "К_7", "Кнопка25", "KX", "X_Y", "градусы", "Поле1" })
+            QTest::newRow(name) << QString::fromUtf8(name);
+    }
+    void pressOnAControlDoesNotDrag()
+    {
+        QFETCH(QString, control);
+        Форма1* form = testing::open<Форма1>();
+        form->move(100, 100);
+        auto* pressed = testing::child<QWidget>(form, control);
+        QVERIFY(pressed);
+        const auto move = [pressed](QPoint at) {
+            QMouseEvent event(QEvent::MouseMove, at, pressed->mapToGlobal(at), Qt::NoButton, Qt::LeftButton,
+                Qt::NoModifier);
+            QApplication::sendEvent(pressed, &event);
+        };
+        QTest::mousePress(pressed, Qt::LeftButton, {}, QPoint(3, 3));
+        for (int step = 1; step <= 6; ++step)
+            move(QPoint(3 + 15 * step, 3 + 10 * step));
+        QCOMPARE(form->pos(), QPoint(100, 100));
+        QTest::mouseRelease(pressed, Qt::LeftButton, {}, QPoint(93, 63));
+        // The background still drags afterwards.
+        QWidget* background = form->findChild<QWidget*>(QStringLiteral("клиент"));
+        QVERIFY(background);
+        QTest::mousePress(background, Qt::LeftButton, {}, QPoint(2, 200));
+        QMouseEvent grab(QEvent::MouseMove, QPoint(2, 200), background->mapToGlobal(QPoint(2, 200)),
+            Qt::NoButton, Qt::LeftButton, Qt::NoModifier);
+        QApplication::sendEvent(background, &grab);
+        QMouseEvent drag(QEvent::MouseMove, QPoint(12, 205), background->mapToGlobal(QPoint(12, 205)),
+            Qt::NoButton, Qt::LeftButton, Qt::NoModifier);
+        QApplication::sendEvent(background, &drag);
+        QCOMPARE(form->pos(), QPoint(110, 105));
+        QTest::mouseRelease(background, Qt::LeftButton, {}, QPoint(12, 205));
+        // So does the memory list.
+        QWidget* list = form->Список1->viewport();
+        QTest::mousePress(list, Qt::LeftButton, {}, QPoint(5, 5));
+        for (QPoint at : { QPoint(5, 5), QPoint(9, 8) }) {
+            QMouseEvent event(
+                QEvent::MouseMove, at, list->mapToGlobal(at), Qt::NoButton, Qt::LeftButton, Qt::NoModifier);
+            QApplication::sendEvent(list, &event);
+        }
+        QCOMPARE(form->pos(), QPoint(114, 108));
+        QTest::mouseRelease(list, Qt::LeftButton, {}, QPoint(9, 8));
     }
 
     void mainWindowLooksRight()

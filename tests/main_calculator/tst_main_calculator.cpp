@@ -10,6 +10,8 @@
 
 #include <QApplication>
 #include <QRandomGenerator>
+#include <QScrollBar>
+#include <QWheelEvent>
 #include <QtTest>
 #include <cmath>
 
@@ -142,6 +144,29 @@ void напечатать(const QString& текст)
 bool читается(const QString& текст)
 {
     return platform::TryN(текст).has_value();
+}
+
+// A key of a sequence that the keyboard has too: digits, comma, full stop, the operations
+// and Backspace ("<"). The triple zero has no key of its own.
+bool естьНаКлавиатуре(const QString& t)
+{
+    if (t == QLatin1String("000"))
+        return false;
+    for (QChar c : t)
+        if (!QStringLiteral("0123456789,.+-*/=%<").contains(c))
+            return false;
+    return true;
+}
+
+// The same sequence with every key the keyboard has typed instead of clicked.
+void набратьСКлавиатуры(Форма1* ф, const QString& клавиши)
+{
+    for (const QString& t : клавиши.split(QLatin1Char(' '), Qt::SkipEmptyParts)) {
+        if (естьНаКлавиатуре(t))
+            напечатать(QString(t).replace(QLatin1Char('<'), QLatin1Char('\b')));
+        else
+            нажать(ф, t);
+    }
 }
 
 } // namespace
@@ -504,13 +529,14 @@ private slots:
         ряд("zeros after a comma stay", { "1 , 000", "1,000", "0", "0", "", "" });
         ряд("one zero after a comma", { "1 , 0", "1,0", "0", "0", "", "" });
         ряд("digit normalises", { "1 , 5 0 3", "1,503", "0", "0", "", "" });
-        ряд("sixteen digits", { "1234567890123456", "1,23456789012346E+15", "0", "0", "", "" });
-        ряд("no comma in exponent form", { "1234567890123456 ,", "1,23456789012346E+15", "0", "0", "", "" });
+        ряд("sixteenth digit not taken", { "1234567890123456", "123456789012345", "0", "0", "", "" });
+        ряд("comma after fifteen digits", { "1234567890123456 ,", "123456789012345,", "0", "0", "", "" });
         ряд("backspace to zero", { "7 <", "0", "0", "0", "", "" });
         ряд("backspace leaves comma", { "1 , 5 <", "1,", "0", "0", "", "" });
         ряд("backspace on zero", { "<", "0", "0", "0", "", "" });
         ряд("backspace never leaves a minus", { "7 ±X <", "0", "0", "0", "", "" });
-        ряд("backspace drops a dangling exponent", { "hb:1,5E+2 <", "1,5", "0", "0", "", "" });
+        ряд("backspace drops a dangling exponent", { "hb:1,5E+ <", "1,5", "0", "0", "", "" });
+        ряд("backspace on a number in exponent form", { "hb:1,5E+2 <", "0", "0", "0", "", "" });
         ряд("sign of X", { "5 ±X", "-5", "0", "0", "", "" });
         ряд("sign of zero", { "±X", "0", "0", "0", "", "" });
         ряд("sign of Y", { "5 = ±Y", "0", "-5", "5", "", "" });
@@ -523,7 +549,7 @@ private slots:
         ряд("comma starts a new number", { "2 * 4 = ,", "0,", "0", "0", "", "" });
         ряд("pi starts a new number", { "2 * 4 = pi", "3,14159265358979", "0", "0", "", "" });
         ряд("with Y active digits still go to X", { "XY 4 2", "42", "0", "0", "", "" });
-        ряд("overflowing entry", { "hb:1E+30 0 0", "1E+300", "0", "0", "", УточнитеЧисло });
+        ряд("zeros after a number in exponent form", { "hb:1E+30 0 0", "00", "0", "0", "", "" });
     }
     void numberEntry() { проверитьПоследовательность(); }
 
@@ -560,6 +586,82 @@ private slots:
         ряд("angle refused, then an operation", { "5 * hb:abc gms + 2 =", "0", "7", "5", "", УточнитеУгол });
     }
     void handBack() { проверитьПоследовательность(); }
+
+    // Typing keeps X as typed, by buttons and by the keyboard alike: small and long numbers
+    // read as their digits, and a number the keys did not type gives way to a new one.
+    void typedNumbers_data()
+    {
+        колонки();
+        ряд("linear expansion of steel", { "0 , 0 0 0 0 1 2", "0,000012", "0", "0", "", "" });
+        ряд("small number in a product", { "0,000012 * 500 =", "0", "0,006", "5", "", "" });
+        ряд("zeros after the comma kept", { ", 0 0 0 0 5 0", "0,000050", "0", "0", "", "" });
+        ряд("leading zeros before a digit", { "0 0 5", "5", "0", "0", "", "" });
+        ряд("seventeen digits", { "12345678901234567", "123456789012345", "0", "0", "", "" });
+        ряд("fifteen digits with a comma", { "1234567890,123456", "1234567890,12345", "0", "0", "", "" });
+        ряд("leading zeros are no digits",
+            { "0,0000000000000000001", "0,0000000000000000001", "0", "0", "", "" });
+        ряд("sixteenth digit then an operation",
+            { "12345678901234567 + 1 =", "0", "123456789012346", "5", "", "" });
+        ряд("triple zero within fifteen digits", { "123456789012 000", "123456789012000", "0", "0", "", "" });
+        ряд("triple zero beyond fifteen digits", { "1234567890123 000", "1234567890123", "0", "0", "", "" });
+        ряд("digit after pi not taken", { "pi 5", "3,14159265358979", "0", "0", "", "" });
+        ряд("digit after a paste in exponent form", { "clip:1,5E+20 paste 3", "3", "0", "0", "", "" });
+        ряд("digit after a hand-back in exponent form", { "hb:-1,5E+20 7 2", "72", "0", "0", "", "" });
+        ряд("digit after a recalled memory in exponent form",
+            { "hb:2E+20 = M+ C MR 4", "4", "0", "0", "", "" });
+        ряд("comma after a number in exponent form", { "hb:1,5E+20 , 5", "0,5", "0", "0", "", "" });
+        ряд("backspace after a paste in exponent form", { "clip:1,5E+20 paste <", "0", "0", "0", "", "" });
+        ряд("digit extends a plain hand-back", { "hb:1,50 3", "1,503", "0", "0", "", "" });
+        ряд("digit completes a handed-back exponent mark", { "hb:1,5E 2", "150", "0", "0", "", "" });
+        ряд("sign keeps a trailing comma", { "1 , ±X 5", "-1,5", "0", "0", "", "" });
+        ряд("sign keeps zeros after the comma", { "1 , 0 ±X", "-1,0", "0", "0", "", "" });
+        ряд("sign of zero and comma", { ", ±X 5", "-0,5", "0", "0", "", "" });
+        ряд("sign twice", { "1 , ±X ±X 5", "1,5", "0", "0", "", "" });
+        ряд("sign of a number in exponent form", { "hb:1,5E+20 ±X", "-1,5E+20", "0", "0", "", "" });
+        ряд("exponent sign before its digits", { "2 xn ±e 3 =", "0", "0,125", "5", "", "" });
+        ряд("exponent sign twice before its digits", { "2 xn ±e ±e 3 =", "0", "8", "5", "", "" });
+        ряд("exponent sign before a fraction", { "4 xn ±e , 5 =", "0", "0,5", "5", "", "" });
+        ряд("exponent sign alone folds nothing", { "5 + 2 xn ±e =", "0", "6", "5", "", "" });
+        ряд("hand-back after a result", { "1 + 0,00001 = hb:-1,5E+20 + 1 =", "0", "-1,5E+20", "5", "", "" });
+        ряд("hand-back after a result, equals", { "2 + 3 = hb:7 =", "0", "7", "5", "", "" });
+        ряд("hand-back after a result, per cent", { "2 + 3 = hb:7 %", "0", "7", "7", "%", "" });
+        ряд("handed-back 0 after a result", { "2 + 3 = hb:0 + 4 =", "0", "4", "5", "", "" });
+        ряд("paste after a result", { "2 + 3 = clip:4 paste * 2 =", "0", "8", "5", "", "" });
+        ряд("recalled memory after a result", { "4 = M+ 2 + 3 = MR + 1 =", "0", "5", "5", "", "" });
+        ряд("result then operation still uses Y", { "2 + 3 = + 1 =", "0", "6", "5", "", "" });
+        ряд("function of a cleared X after a result", { "2 + 3 = sin + 1 =", "0", "6", "5", "", "" });
+        ряд("unreadable hand-back after a result", { "2 + 3 = hb:abc +", "0", "5", "5", "", БольшоеЧисло });
+    }
+    void typedNumbers()
+    {
+        QFETCH(QString, keys);
+        QFETCH(QString, x);
+        QFETCH(QString, y);
+        QFETCH(QString, code);
+        QFETCH(QString, sign);
+        QFETCH(QString, message);
+        bool keyboardHasAKey = false;
+        for (const QString& t : keys.split(QLatin1Char(' '), Qt::SkipEmptyParts))
+            keyboardHasAKey = keyboardHasAKey || естьНаКлавиатуре(t);
+        for (bool keyboard : { false, true }) {
+            if (keyboard && !keyboardHasAKey)
+                continue;
+            открыть();
+            testing::Boxes boxes;
+            if (keyboard)
+                набратьСКлавиатуры(ф, keys);
+            else
+                набрать(ф, keys);
+            const QString way = keyboard ? QStringLiteral("typed: ") : QStringLiteral("clicked: ");
+            const QString seen = QStringLiteral("X=%1 Y=%2 code=%3 sign=%4 message=%5")
+                                     .arg(ф->Поле1->text(), ф->Поле2->text(), ф->Поле4->text(),
+                                         ф->Поле_знак->text(), boxes.lastText());
+            const QString wanted
+                = QStringLiteral("X=%1 Y=%2 code=%3 sign=%4 message=%5").arg(x, y, code, sign, message);
+            QVERIFY2(seen == wanted, qPrintable(way + seen + " instead of " + wanted));
+            QVERIFY(boxes.count() <= 1);
+        }
+    }
 
     void operations_data()
     {
@@ -1028,6 +1130,67 @@ private slots:
         QCOMPARE(ф->П4->text(), QStringLiteral("1E+308"));
     }
 
+    // A number wider than a memory or register field reads from its sign and first digits;
+    // the fields keep their own tooltips.
+    void longNumbersShowFromTheirFirstCharacter_data()
+    {
+        QTest::addColumn<QString>("keys");
+        QTest::addColumn<QString>("field");
+        QTest::addColumn<QString>("text");
+        ряд("two thirds in memory 1", { "2 / 3 = M+", "П4", "0,666666666666667" });
+        ряд("minus a third in memory 1", { "1 ±X / 3 = M+", "П4", "-0,333333333333333" });
+        ряд("pasted exponent form in memory 1",
+            { "clip:-1,23456789012346E+100 paste = M+", "П4", "-1,23456789012346E+100" });
+        ряд("long X",
+            { "hb:-0,000000000000000000000000000001234567890123", "Поле1",
+                "-0,000000000000000000000000000001234567890123" });
+    }
+    void longNumbersShowFromTheirFirstCharacter()
+    {
+        QFETCH(QString, keys);
+        QFETCH(QString, field);
+        QFETCH(QString, text);
+        набрать(ф, keys);
+        auto* поле = testing::child<QLineEdit>(ф, field);
+        QVERIFY(поле);
+        QCOMPARE(поле->text(), text);
+        QCOMPARE(поле->cursorPosition(), 0);
+        // The first characters are drawn at the field's left edge.
+        const QImage shot = поле->grab().toImage();
+        int left = shot.width();
+        const QColor фон = shot.pixelColor(shot.width() / 2, 2);
+        for (int x = 0; x < shot.width() && left == shot.width(); ++x)
+            for (int y = shot.height() / 4; y < shot.height() * 3 / 4; ++y)
+                if (shot.pixelColor(x, y).lightness() < фон.lightness() - 100) {
+                    left = x;
+                    break;
+                }
+        QVERIFY2(left < 8, qPrintable(QStringLiteral("text starts at %1 px").arg(left)));
+        const QString tooltip = field == QStringLiteral("П4")
+            ? QStringLiteral("Память 1 (суммирует значения из регистра Y)")
+            : QStringLiteral("Регистр X");
+        QCOMPARE(поле->toolTip(), tooltip);
+        testing::shoot(ф, "main_calculator_long_" + field);
+    }
+
+    void memoryListShowsWholeNumbers()
+    {
+        набрать(ф, "clip:-1,23456789012346E+100 paste M2+ 2 / 3 = XY M2+");
+        QCOMPARE(ф->Список1->item(0)->text(), QStringLiteral("-1,23456789012346E+100"));
+        QCOMPARE(ф->Список1->item(1)->text(), QStringLiteral("0,666666666666667"));
+        QCoreApplication::processEvents();
+        for (int i = 0; i < 2; ++i) {
+            const QRect item = ф->Список1->visualItemRect(ф->Список1->item(i));
+            const int needed = ф->Список1->fontMetrics().horizontalAdvance(ф->Список1->item(i)->text());
+            QVERIFY2(item.left() <= 2, qPrintable(QString::number(item.left())));
+            QVERIFY2(
+                item.width() >= needed, qPrintable(QStringLiteral("%1 < %2").arg(item.width()).arg(needed)));
+        }
+        QCOMPARE(ф->Список1->textElideMode(), Qt::ElideNone);
+        QVERIFY(ф->Список1->horizontalScrollBar()->maximum() > 0); // the rest is a scroll away
+        testing::shoot(ф, "main_calculator_memory_list");
+    }
+
     void memoryTwo()
     {
         testing::Boxes boxes;
@@ -1093,6 +1256,9 @@ private slots:
         ряд("letters", { "abc", "0", ТолькоЧисла });
         ряд("empty", { "", "0", ТолькоЧисла });
         ряд("beyond a double", { "1E+400", "0", ТолькоЧисла });
+        ряд("beyond a double, negative exponent", { "1" + QString(400, '0') + "e-10", "0", ТолькоЧисла });
+        ряд("too small for a double", { "0," + QString(400, '0') + "1", "0", "" });
+        ряд("largest double as written", { "1,79769313486232E+308", "1,79769313486232E+308", "" });
         ряд("group separator", { "1 234", "0", ТолькоЧисла });
     }
     void pasteX()
@@ -1135,6 +1301,9 @@ private slots:
         колонки();
         ряд("digits and full stop", { "12.5", "12,5", "0", "0", "", "" });
         ряд("digits and comma", { "12,5", "12,5", "0", "0", "", "" });
+        ряд("small number with a full stop", { "0.000012", "0,000012", "0", "0", "", "" });
+        ряд("small number in a product", { "0.000012*500=", "0", "0,006", "5", "", "" });
+        ряд("zeros kept after a full stop", { ".000050", "0,000050", "0", "0", "", "" });
         ряд("zero then digit", { "05", "5", "0", "0", "", "" });
         ряд("add, equals", { "2+3=", "0", "5", "5", "", "" });
         ряд("enter is equals", { "2+3\r", "0", "5", "5", "", "" });
@@ -1306,6 +1475,92 @@ private slots:
         QCOMPARE(ф->К_sin->text(), QStringLiteral("sin(Y)"));
     }
 
+    // The focus rests on the register switch however the window comes up, so Space switches
+    // the register rather than pressing a key.
+    void startsWithTheFocusOnTheRegisterSwitch_data()
+    {
+        QTest::addColumn<QString>("start");
+        QTest::newRow("load") << "load";
+        QTest::newRow("hand-back to a closed window") << "hand-back";
+        QTest::newRow("back from the line calculator") << "line calculator";
+    }
+    void startsWithTheFocusOnTheRegisterSwitch()
+    {
+        QFETCH(QString, start);
+        testing::closeAll();
+        if (start == QLatin1String("load")) {
+            ф = testing::open<Форма1>();
+        } else if (start == QLatin1String("hand-back")) {
+            platform::ПередатьВКалькулятор(QStringLiteral("5"));
+            ф = platform::Экземпляр<Форма1>();
+            QVERIFY(ф);
+            QCOMPARE(ф->Поле1->text(), QStringLiteral("5"));
+        } else {
+            ф = testing::open<Форма1>();
+            testing::click(ф->Строка);
+            QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+            QVERIFY(!platform::Экземпляр<Форма1>());
+            QWidget* line = nullptr;
+            for (QWidget* window : QApplication::topLevelWidgets())
+                if (window->objectName() == QStringLiteral("Форма46") && window->isVisible())
+                    line = window;
+            QVERIFY(line);
+            testing::click(testing::child<QWidget>(line, "кн_1_1"));
+            QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+            ф = platform::Экземпляр<Форма1>();
+            QVERIFY(ф);
+        }
+        QVERIFY(QTest::qWaitForWindowActive(ф));
+        QCOMPARE(QApplication::focusWidget(), ф->X_Y);
+        напечатать(start == QLatin1String("hand-back") ? "+3" : "5+3");
+        testing::key(QApplication::focusWidget(), Qt::Key_Space, QStringLiteral(" "));
+        напечатать("=");
+        QVERIFY(ф->X_Y->isChecked());
+        QCOMPARE(ф->К_sin->text(), QStringLiteral("sin(Y)"));
+        QCOMPARE(ф->Поле2->text(), QStringLiteral("8"));
+        testing::closeAll();
+    }
+
+    // A key pressed and let go beside it is not clicked and takes no focus: Space still
+    // switches the register.
+    void keyLetGoBesideItIsNoClick()
+    {
+        набрать(ф, "5");
+        QTest::mousePress(ф->К_7, Qt::LeftButton, {}, QPoint(5, 5));
+        QTest::mouseMove(ф->К_7, QPoint(60, 60));
+        QTest::mouseRelease(ф->К_7, Qt::LeftButton, {}, QPoint(60, 60));
+        QCOMPARE(ф->Поле1->text(), QStringLiteral("5"));
+        QCOMPARE(QApplication::focusWidget(), ф->X_Y);
+        testing::key(QApplication::focusWidget(), Qt::Key_Space, QStringLiteral(" "));
+        QVERIFY(ф->X_Y->isChecked());
+        // A click still works the key.
+        QTest::mouseClick(ф->К_7, Qt::LeftButton);
+        QCOMPARE(ф->Поле1->text(), QStringLiteral("57"));
+        QCOMPARE(QApplication::focusWidget(), ф->X_Y);
+    }
+
+    // The wheel over the decimals list changes it only while it has the focus: a pointer
+    // passing over it must not round Y for good.
+    void wheelOverTheDecimalsNeedsTheFocus()
+    {
+        набрать(ф, "hb:12345,6789 =");
+        const auto крутить = [this](int notches) {
+            const QPointF at(10, 10);
+            for (int i = 0; i < notches; ++i) {
+                QWheelEvent wheel(at, ф->Знак->mapToGlobal(at), QPoint(), QPoint(0, 120), Qt::NoButton,
+                    Qt::NoModifier, Qt::NoScrollPhase, false);
+                QApplication::sendEvent(ф->Знак, &wheel);
+            }
+        };
+        крутить(18);
+        QCOMPARE(ф->Знак->currentText(), QStringLiteral("15"));
+        QCOMPARE(ф->Поле2->text(), QStringLiteral("12345,6789"));
+        ф->Знак->setFocus();
+        крутить(13);
+        QCOMPARE(ф->Знак->currentText(), QStringLiteral("2"));
+        QCOMPARE(ф->Поле2->text(), QStringLiteral("12345,68"));
+    }
+
     // ---- Nothing leaves an unreadable register ----
 
     void randomKeySequencesKeepTheRegistersReadable()
@@ -1367,13 +1622,21 @@ private slots:
             "clip:x",
             "clip:1E+308",
         };
+        // Digits, comma and the triple zero come in bursts, so long and small numbers get typed.
+        const QStringList entry = { "0", "1", "2", "3", "4", "5", "6", "7", "8", "9", ",", "000" };
         testing::Boxes boxes;
         QRandomGenerator random(20240501);
         for (int run = 0; run < 150; ++run) {
             набрать(ф, "C");
             QString sequence, handedBack;
-            for (int step = 0; step < 30; ++step) {
-                const QString key = keys.at(random.bounded(int(keys.size())));
+            // The keys typed since X was a plain "0" outside exponent entry, and the number they
+            // make: a digit beyond 15 significant ones is not taken, a second comma adds nothing.
+            QString typed;
+            bool tracking = false;
+            const auto press = [&](const QString& key) {
+                const QString before = ф->Поле1->text();
+                const bool exponentEntry = ф->Поле44->text() == QLatin1String("6");
+                const int boxesBefore = boxes.count();
                 sequence += key + QLatin1Char(' ');
                 нажать(ф, key);
                 if (key.startsWith("hb:"))
@@ -1390,6 +1653,42 @@ private slots:
                 }
                 for (int i = 0; i < ф->Список1->count(); ++i)
                     QVERIFY(читается(ф->Список1->item(i)->text()));
+
+                if (!entry.contains(key) || exponentEntry) {
+                    tracking = false;
+                    return;
+                }
+                const QString x = ф->Поле1->text();
+                if (boxes.count() == boxesBefore)
+                    QVERIFY2(!x.contains(QLatin1Char('E')), qPrintable("X = " + x + " after " + sequence));
+                if (!tracking && before == QLatin1String("0")) {
+                    tracking = true;
+                    typed = before;
+                }
+                if (!tracking)
+                    return;
+                if (key == QLatin1String(",")) {
+                    if (!typed.contains(QLatin1Char(',')))
+                        typed += key;
+                } else {
+                    QString digits = typed + key;
+                    digits.remove(QLatin1Char(','));
+                    while (digits.startsWith(QLatin1Char('0')))
+                        digits.remove(0, 1);
+                    if (digits.size() <= 15)
+                        typed += key;
+                }
+                QVERIFY2(platform::TryN(x) == platform::TryN(typed),
+                    qPrintable("X = " + x + " for the typed " + typed + " after " + sequence));
+            };
+            for (int step = 0; step < 30; ++step) {
+                const QString key = keys.at(random.bounded(int(keys.size())));
+                press(key);
+                if (entry.contains(key))
+                    for (int more = random.bounded(12); more > 0 && !QTest::currentTestFailed(); --more)
+                        press(entry.at(random.bounded(int(entry.size()))));
+                if (QTest::currentTestFailed())
+                    return;
             }
         }
     }

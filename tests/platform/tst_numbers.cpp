@@ -50,6 +50,27 @@ private slots:
         QTest::newRow("overflow") << "1E+400" << false << 0.0;
         QTest::newRow("exponent without digits") << "1E" << false << 0.0;
         QTest::newRow("cyrillic letter") << QString::fromUtf8("5х") << false << 0.0;
+        // Beyond a double the value decides, however it is written: too large is no number,
+        // too small is 0.
+        const QString zeros400(400, QLatin1Char('0'));
+        const QString zeros320(320, QLatin1Char('0'));
+        QTest::newRow("large, negative exponent written") << "1" + zeros400 + "e-10" << false << 0.0;
+        QTest::newRow("large with a comma, negative exponent") << "1" + zeros320 + ",5e-1" << false << 0.0;
+        QTest::newRow("large negative number, negative exponent") << "-1" + zeros320 + "E-1" << false << 0.0;
+        QTest::newRow("large, no exponent") << "1" + zeros400 << false << 0.0;
+        QTest::newRow("large, huge exponent") << "1E+99999999999999999999" << false << 0.0;
+        QTest::newRow("small, negative exponent") << "1e-400" << true << 0.0;
+        QTest::newRow("small, no exponent") << "0," + zeros400 + "1" << true << 0.0;
+        QTest::newRow("small, positive exponent") << "0," + zeros400 + "1E+5" << true << 0.0;
+        QTest::newRow("small negative, no exponent") << "-0," + zeros400 + "7" << true << 0.0;
+        QTest::newRow("small, huge exponent") << "5E-99999999999999999999" << true << 0.0;
+        QTest::newRow("just above the largest 15-digit text") << "1,79769313486233E+308" << false << 0.0;
+        QTest::newRow("largest 15-digit text")
+            << "1,79769313486232E+308" << true << std::numeric_limits<double>::max();
+        QTest::newRow("largest 15-digit text negative")
+            << "-1,79769313486232E+308" << true << -std::numeric_limits<double>::max();
+        QTest::newRow("largest written in full") << "179769313486232" + QString(294, QLatin1Char('0')) << true
+                                                 << std::numeric_limits<double>::max();
     }
     void readsNumbers()
     {
@@ -64,6 +85,30 @@ private slots:
         } else {
             QVERIFY_THROWS_EXCEPTION(НеЧисло, N(text));
         }
+    }
+
+    // Every number the program writes reads back as itself, to the digits written.
+    void writtenExtremesReadBack_data()
+    {
+        QTest::addColumn<double>("value");
+        QTest::addColumn<QString>("text");
+        using limits = std::numeric_limits<double>;
+        QTest::newRow("largest") << limits::max() << "1,79769313486232E+308";
+        QTest::newRow("largest negative") << -limits::max() << "-1,79769313486232E+308";
+        QTest::newRow("smallest normal") << limits::min() << "2,2250738585072E-308";
+        QTest::newRow("smallest") << limits::denorm_min() << "4,94065645841247E-324";
+        QTest::newRow("smallest negative") << -limits::denorm_min() << "-4,94065645841247E-324";
+        QTest::newRow("next to the largest") << std::nextafter(limits::max(), 0.0) << "1,79769313486232E+308";
+    }
+    void writtenExtremesReadBack()
+    {
+        QFETCH(double, value);
+        QFETCH(QString, text);
+        QCOMPARE(T(value), text);
+        const auto read = TryN(text);
+        QVERIFY(read.has_value());
+        QCOMPARE(T(*read), text);
+        QVERIFY(std::fabs(*read - value) <= std::fabs(value) * 1e-14);
     }
 
     void writesNumbers_data()

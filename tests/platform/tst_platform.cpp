@@ -6,8 +6,12 @@
 #include "platform/windows.h"
 #include "tests/support/support.h"
 
+#include <QComboBox>
 #include <QLineEdit>
 #include <QLockFile>
+#include <QSlider>
+#include <QSpinBox>
+#include <QWheelEvent>
 #include <QtTest>
 
 using namespace platform;
@@ -140,6 +144,67 @@ private slots:
         QTest::keyClicks(input, QStringLiteral("123456789012345"));
         QCOMPARE(input->cursorPosition(), 15);
         QCOMPARE(input->toolTip(), QStringLiteral("123456789012345"));
+    }
+
+    // The wheel changes a list, a spin box or a slider only while it has the keyboard focus;
+    // a pointer passing over it changes nothing, and a wheel turn gives it no focus.
+    void wheelChangesOnlyTheFocusedList_data()
+    {
+        QTest::addColumn<QString>("control");
+        QTest::addColumn<bool>("focused");
+        QTest::addColumn<bool>("changes");
+        for (const char* control : { "list", "editable list", "spin box", "slider" }) {
+            QTest::addRow("%s under the pointer", control) << QString::fromLatin1(control) << false << false;
+            QTest::addRow("%s with the focus", control) << QString::fromLatin1(control) << true << true;
+        }
+    }
+    void wheelChangesOnlyTheFocusedList()
+    {
+        QFETCH(QString, control);
+        QFETCH(bool, focused);
+        QFETCH(bool, changes);
+        QWidget window;
+        auto* other = new QLineEdit(&window);
+        other->setGeometry(0, 0, 80, 21);
+        QWidget* target = nullptr;
+        std::function<int()> value;
+        if (control.endsWith(QStringLiteral("list"))) {
+            auto* list = new QComboBox(&window);
+            list->setEditable(control.startsWith(QStringLiteral("editable")));
+            list->addItems({ QStringLiteral("1"), QStringLiteral("2"), QStringLiteral("3") });
+            list->setCurrentIndex(1);
+            target = list;
+            value = [list] { return list->currentIndex(); };
+        } else if (control == QStringLiteral("spin box")) {
+            auto* spin = new QSpinBox(&window);
+            spin->setValue(5);
+            target = spin;
+            value = [spin] { return spin->value(); };
+        } else {
+            auto* slider = new QSlider(Qt::Horizontal, &window);
+            slider->setRange(0, 100);
+            slider->setValue(50);
+            target = slider;
+            value = [slider] { return slider->value(); };
+        }
+        target->setGeometry(0, 30, 80, 21);
+        window.show();
+        window.activateWindow();
+        QVERIFY(QTest::qWaitForWindowActive(&window));
+        QCOMPARE(target->focusPolicy() & Qt::WheelFocus, Qt::StrongFocus & Qt::WheelFocus);
+        (focused ? target : other)->setFocus();
+        const int before = value();
+        QWidget* receiver = target;
+        if (auto* list = qobject_cast<QComboBox*>(target); list && list->lineEdit())
+            receiver = list; // the line edit passes the wheel on to its list
+        const QPointF at(10, 10);
+        for (int notch = 0; notch < 3; ++notch) {
+            QWheelEvent wheel(at, receiver->mapToGlobal(at), QPoint(), QPoint(0, -120), Qt::NoButton,
+                Qt::NoModifier, Qt::NoScrollPhase, false);
+            QApplication::sendEvent(receiver, &wheel);
+        }
+        QCOMPARE(value() != before, changes);
+        QCOMPARE(target->hasFocus() || target->isAncestorOf(QApplication::focusWidget()), focused);
     }
 
     void dragFollowsTheGrabPoint()

@@ -4,6 +4,7 @@
 #include "main/main_window.h"
 #include "platform/behaviours.h"
 #include "platform/system.h"
+#include "platform/wheel.h"
 #include "tests/support/warnings.h"
 
 #include <QAbstractScrollArea>
@@ -31,6 +32,7 @@ void prepare()
 {
     failOnWarnings();
     platform::УстановитьЗаменыШрифтов();
+    platform::КолесоТолькоВФокусе();
     platform::УстановитьПапкуПрограммы(folder().path());
     platform::УстановитьФайлБлокировки(folder().path() + QStringLiteral("/korvein.lock"));
     platform::УстановитьЗавершение([] {});
