@@ -1,0 +1,93 @@
+// What the nine plane-figure windows share on top of the tool-window kit:
+// - the ways a figure can be given: option buttons that only relabel, recolour the letters of
+//   the drawing, show and hide (a hidden control keeps its text); a way that relabels the
+//   results empties them, so no number stands under another way's caption;
+// - the decimals list Комбо1, whose choice computes at once, "Считать" and "Выход";
+// - the compute method AAA: the inputs the way shows are read, the way's formula runs, every
+//   result is written unrounded and then rounded from its own text, field by field. A refused
+//   input shows its own message, takes the focus and changes no field; any other failure
+//   empties every result and shows the window's general text.
+// Each window makes its controls with the kit builders and the few below, then hands its
+// inputs, results and ways to the base.
+#pragma once
+
+#include "figures/formulas.h"
+#include "tool_window/tool_window.h"
+
+#include <QAbstractButton>
+#include <QComboBox>
+#include <QFrame>
+#include <QHash>
+#include <QLineEdit>
+#include <QList>
+#include <QPushButton>
+#include <functional>
+
+namespace figures {
+
+inline const QString ОшибкаВВыбореПараметров = QStringLiteral("Ошибка в выборе параметров");
+inline const QString УточнитеЗначениеПараметров = QStringLiteral("Уточните значение параметров");
+
+// One way's formula: the numbers of the inputs the way reads, in the window's order.
+using Формула = std::function<Значения(const QList<double>& входы)>;
+
+struct СпособФигуры {
+    QAbstractButton* опция = nullptr; // none in a window of one way
+    kit::Способ вид = {}; // captions, letter colours; no inputs hidden through it
+    QList<QWidget*> скрытые = {}; // controls the way hides; a hidden input is not read
+    Формула формула = {};
+    std::function<void()> приВыборе = {}; // after the way is shown
+};
+
+class ОкноФигуры : public kit::ОкноИнструмента {
+public:
+    QComboBox* Комбо1 = nullptr;
+    QPushButton* Комманда1 = nullptr;
+    QPushButton* Комманда2 = nullptr;
+
+    // The compute method.
+    void AAA();
+
+protected:
+    explicit ОкноФигуры(const Вид& вид);
+
+    // A panel drawn as a sunken box (a picture box without a picture).
+    static QFrame* Панель(QWidget* parent, const QString& имя, double l, double t, double w, double h);
+    // A caption at `l` (`подпись` wide) and its field after it (`поле` wide), one row high.
+    static QLineEdit* Ввод(QWidget* parent, const QString& метка, const QString& текст, const QString& имя,
+        double l, double t, double подпись, double поле);
+    static QLineEdit* Результат(QWidget* parent, const QString& метка, const QString& текст,
+        const QString& имя, double l, double t, double подпись, double поле);
+    // The decimals list Комбо1 ("3" at first) with its caption on the left.
+    void Знаки(QWidget* parent, const QString& метка, const QString& текст, double l, double t,
+        double подпись, double список);
+    void Считать(QWidget* parent, double l, double t, double w, double h);
+    void Выход(QWidget* parent, double l, double t, double w, double h);
+
+    // The ways; the first is chosen at once. Without an option, the window has one way.
+    void Способы(QList<СпособФигуры> способы, const kit::ЭлементыСпособа& элементы = {});
+    void ОдинСпособ(Формула формула);
+
+    // The window's labels by name, for the ways table.
+    QList<QLabel*> Метки(const QStringList& имена) const;
+
+    // The text of a run-time failure.
+    virtual QString ТекстОшибки() const { return ОшибкаВВыбореПараметров; }
+
+    QList<QLineEdit*> входы; // in the order the formulas take them
+    QList<QLineEdit*> результаты; // in the order the formulas give them and they are rounded
+    QHash<const QLineEdit*, int> постоянныеЗнаки; // a result rounded to so many decimals always
+    QWidget* фокусОшибки = nullptr; // after a run-time failure; null leaves the focus where it is
+    bool пустойВходМолча = false; // an empty input ends the run silently, the focus in the first input
+
+private:
+    void Показать(qsizetype номер);
+    int ЗнаковПоля(const QLineEdit* поле);
+
+    QList<СпособФигуры> способы;
+    kit::ЭлементыСпособа элементы;
+    QList<QWidget*> скрываемые; // every control some way hides
+    qsizetype текущий = 0;
+};
+
+} // namespace figures
