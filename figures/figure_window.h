@@ -72,7 +72,8 @@ protected:
     QList<QLabel*> Метки(const QStringList& имена) const;
 
     // The text of a run-time failure.
-    virtual QString ТекстОшибки() const { return ОшибкаВВыбореПараметров; }
+    virtual QString ТекстОшибки() const { return текстОшибки; }
+    QString текстОшибки = ОшибкаВВыбореПараметров;
 
     QList<QLineEdit*> входы; // in the order the formulas take them
     QList<QLineEdit*> результаты; // in the order the formulas give them and they are rounded

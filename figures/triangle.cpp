@@ -17,13 +17,13 @@ using namespace figures;
     Рисунок1->Буква(QStringLiteral("Метка_BB"), QStringLiteral("B"), 2715, 840);
     Рисунок1->Буква(QStringLiteral("Метка_CC"), QStringLiteral("C"), 990, 0);
 
-    QButtonGroup* способ = kit::ГруппаОпций(this);
+    QButtonGroup* группа = kit::ГруппаОпций(this);
     Опция1 = kit::Опция(
-        this, способ, QStringLiteral("Опция1"), QStringLiteral("3 стороны"), 3300, 180, 3000, 300);
+        this, группа, QStringLiteral("Опция1"), QStringLiteral("3 стороны"), 3300, 180, 3000, 300);
     Опция2 = kit::Опция(
-        this, способ, QStringLiteral("Опция2"), QStringLiteral("2 стороны и угол"), 3300, 570, 3000, 300);
+        this, группа, QStringLiteral("Опция2"), QStringLiteral("2 стороны и угол"), 3300, 570, 3000, 300);
     Опция3 = kit::Опция(
-        this, способ, QStringLiteral("Опция3"), QStringLiteral("сторона и 2 угла"), 3300, 960, 3000, 300);
+        this, группа, QStringLiteral("Опция3"), QStringLiteral("сторона и 2 угла"), 3300, 960, 3000, 300);
 
     QFrame* Рисунок2 = Панель(this, QStringLiteral("Рисунок2"), 120, 1500, 3075, 1680);
     kit::Надпись(Рисунок2, QStringLiteral("Метка7"), QStringLiteral("Исходные данные"), 120, 75, 2835, 285);
