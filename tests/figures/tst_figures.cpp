@@ -128,6 +128,13 @@ QStringList Тексты(QWidget* w, const QStringList& имена)
     return тексты;
 }
 
+// The window's own controls of a kind, named by the window (Qt's inner widgets have no name or
+// a qt_ one).
+template <class T> QList<T*> Свои(QWidget* w)
+{
+    return w->findChildren<T*>(QRegularExpression("^[^q]"));
+}
+
 QStringList Пустые(qsizetype n)
 {
     return QStringList(n, QString());
@@ -529,6 +536,207 @@ private slots:
         QCOMPARE(boxes.count(), 0);
         QCOMPARE(Тексты(w, Результаты(window)), before);
         QCOMPARE(w->focusWidget(), Поле(w, "Текст1"));
+    }
+
+    void ways_data()
+    {
+        QTest::addColumn<QString>("window");
+        QTest::addColumn<Пары>("before");
+        QTest::addColumn<QString>("option");
+        QTest::addColumn<Пары>("captions");
+        QTest::addColumn<QStringList>("given");
+        QTest::addColumn<QStringList>("computed");
+        QTest::addColumn<QStringList>("hidden");
+        QTest::addColumn<bool>("emptied");
+        const Пары треугольник = { "a=3", "b=4", "c=5", "Комманда1=click" };
+        const Пары сегмент = { "a=10", "b=10", "Комманда1=click" };
+        const Пары прямоугольный = { "Текст1=3", "Текст2=45", "Комманда1=click" };
+        const Пары сектор = { "Текст1=10", "Текст2=90", "Комманда1=click" };
+        // clang-format off
+        QTest::newRow("triangle 2") << "Форма20" << треугольник << "Опция2"
+            << Пары { "Метка_1=" + QStringLiteral("Сторона  а "), "Метка_2=" + QStringLiteral("Сторона  b "), "Метка_3=" + QStringLiteral("Угол C "), "Метка_4=" + QStringLiteral("Сторона  c "), "Метка_5=" + QStringLiteral("Угол A "), "Метка_6=" + QStringLiteral("Угол B ") }
+            << QStringList { "Метка_a", "Метка_b", "Метка_CC" } << QStringList { "Метка_c", "Метка_AA", "Метка_BB" } << QStringList {} << true;
+        QTest::newRow("triangle 3") << "Форма20" << треугольник << "Опция3"
+            << Пары { "Метка_1=" + QStringLiteral("Сторона  а "), "Метка_2=" + QStringLiteral("Угол В "), "Метка_3=" + QStringLiteral("Угол C "), "Метка_4=" + QStringLiteral("Сторона  b "), "Метка_5=" + QStringLiteral("Сторона  c "), "Метка_6=" + QStringLiteral("Угол A ") }
+            << QStringList { "Метка_a", "Метка_BB", "Метка_CC" } << QStringList { "Метка_b", "Метка_c", "Метка_AA" } << QStringList {} << true;
+        QTest::newRow("triangle back to 1") << "Форма20" << (Пары { "Опция3=click" } << треугольник) << "Опция1"
+            << Пары { "Метка_1=" + QStringLiteral("Сторона  а "), "Метка_2=" + QStringLiteral("Сторона  b "), "Метка_3=" + QStringLiteral("Сторона  c "), "Метка_4=" + QStringLiteral("Угол А "), "Метка_5=" + QStringLiteral("Угол B "), "Метка_6=" + QStringLiteral("Угол C ") }
+            << QStringList { "Метка_a", "Метка_b", "Метка_c" } << QStringList { "Метка_AA", "Метка_BB", "Метка_CC" } << QStringList {} << true;
+        QTest::newRow("segment 2") << "Форма21" << сегмент << "Опция2"
+            << Пары { "Метка_1=" + QStringLiteral("Высота h"), "Метка_2=" + QStringLiteral("Радиус R"), "Метка_3=" + QStringLiteral("Хорда а"), "Метка_4=" + QStringLiteral("Угол А"), "Метка_5=" + QStringLiteral("Размер h1") }
+            << QStringList { "Метка_R", "Метка_h" } << QStringList { "Метка_a", "Метка_AA" } << QStringList {} << true;
+        QTest::newRow("segment 3") << "Форма21" << сегмент << "Опция3"
+            << Пары { "Метка_1=" + QStringLiteral("Хорда а"), "Метка_2=" + QStringLiteral("Высота h"), "Метка_3=" + QStringLiteral("Радиус R"), "Метка_4=" + QStringLiteral("Угол А") }
+            << QStringList { "Метка_a", "Метка_h" } << QStringList { "Метка_R", "Метка_AA" } << QStringList {} << true;
+        QTest::newRow("segment 4") << "Форма21" << сегмент << "Опция4"
+            << Пары { "Метка_1=" + QStringLiteral("Угол А"), "Метка_2=" + QStringLiteral("Хорда а"), "Метка_3=" + QStringLiteral("Радиус R"), "Метка_4=" + QStringLiteral("Высота h") }
+            << QStringList { "Метка_a", "Метка_AA" } << QStringList { "Метка_R", "Метка_h" } << QStringList {} << true;
+        QTest::newRow("segment 5") << "Форма21" << сегмент << "Опция5"
+            << Пары { "Метка_1=" + QStringLiteral("Угол А"), "Метка_2=" + QStringLiteral("Радиус R"), "Метка_3=" + QStringLiteral("Хорда а"), "Метка_4=" + QStringLiteral("Высота h") }
+            << QStringList { "Метка_R", "Метка_AA" } << QStringList { "Метка_a", "Метка_h" } << QStringList {} << true;
+        QTest::newRow("segment 6") << "Форма21" << сегмент << "Опция6"
+            << Пары { "Метка_1=" + QStringLiteral("Угол А"), "Метка_2=" + QStringLiteral("Высота h"), "Метка_3=" + QStringLiteral("Радиус R"), "Метка_4=" + QStringLiteral("Хорда а") }
+            << QStringList { "Метка_h", "Метка_AA" } << QStringList { "Метка_a", "Метка_R", "Метка_h1" } << QStringList {} << true;
+        QTest::newRow("segment back to 1") << "Форма21" << (Пары { "Опция4=click", "a=60" } << сегмент) << "Опция1"
+            << Пары { "Метка_1=" + QStringLiteral("Хорда а"), "Метка_2=" + QStringLiteral("Радиус R"), "Метка_3=" + QStringLiteral("Высота h"), "Метка_4=" + QStringLiteral("Угол А") }
+            << QStringList { "Метка_a", "Метка_R" } << QStringList { "Метка_h", "Метка_AA", "Метка_h1" } << QStringList {} << true;
+        QTest::newRow("right 2") << "Форма36" << прямоугольный << "Опция2"
+            << Пары { "Метка1=" + QStringLiteral("Катет 1"), "Метка2=" + QStringLiteral("Угол 2"), "Метка3=" + QStringLiteral("Катет 2"), "Метка4=" + QStringLiteral("Гипотенуза"), "Метка5=" + QStringLiteral("Угол 1") }
+            << QStringList {} << QStringList {} << QStringList {} << true;
+        QTest::newRow("right 3") << "Форма36" << прямоугольный << "Опция3"
+            << Пары { "Метка1=" + QStringLiteral("Катет 1"), "Метка2=" + QStringLiteral("Катет 2"), "Метка3=" + QStringLiteral("Гипотенуза"), "Метка4=" + QStringLiteral("Угол 1"), "Метка5=" + QStringLiteral("Угол 2") }
+            << QStringList {} << QStringList {} << QStringList {} << true;
+        QTest::newRow("right 4") << "Форма36" << прямоугольный << "Опция4"
+            << Пары { "Метка1=" + QStringLiteral("Катет 1"), "Метка2=" + QStringLiteral("Гипотенуза"), "Метка3=" + QStringLiteral("Катет 2"), "Метка4=" + QStringLiteral("Угол 1"), "Метка5=" + QStringLiteral("Угол 2") }
+            << QStringList {} << QStringList {} << QStringList {} << true;
+        QTest::newRow("right 5") << "Форма36" << прямоугольный << "Опция5"
+            << Пары { "Метка1=" + QStringLiteral("Гипотенуза"), "Метка2=" + QStringLiteral("Угол 1"), "Метка3=" + QStringLiteral("Катет 1"), "Метка4=" + QStringLiteral("Катет 2"), "Метка5=" + QStringLiteral("Угол 2") }
+            << QStringList {} << QStringList {} << QStringList {} << true;
+        QTest::newRow("right back to 1") << "Форма36" << (Пары { "Опция5=click" } << прямоугольный) << "Опция1"
+            << Пары { "Метка1=" + QStringLiteral("Катет 1"), "Метка2=" + QStringLiteral("Угол 1"), "Метка3=" + QStringLiteral("Катет 2"), "Метка4=" + QStringLiteral("Гипотенуза"), "Метка5=" + QStringLiteral("Угол 2") }
+            << QStringList {} << QStringList {} << QStringList {} << true;
+        QTest::newRow("sector 2") << "Форма37" << сектор << "Опция2"
+            << Пары { "Метка1=" + QStringLiteral("Радиус"), "Метка2=" + QStringLiteral("Хорда"), "Метка6=" + QStringLiteral("Угол") }
+            << QStringList { "Метка3", "Метка5" } << QStringList { "Метка4" } << QStringList {} << true;
+        QTest::newRow("sector 3") << "Форма37" << сектор << "Опция3"
+            << Пары { "Метка1=" + QStringLiteral("Хорда"), "Метка2=" + QStringLiteral("Угол"), "Метка6=" + QStringLiteral("Радиус") }
+            << QStringList { "Метка3", "Метка4" } << QStringList { "Метка5" } << QStringList {} << true;
+        QTest::newRow("sector back to 1") << "Форма37" << (Пары { "Опция3=click" } << сектор) << "Опция1"
+            << Пары { "Метка1=" + QStringLiteral("Радиус"), "Метка2=" + QStringLiteral("Угол"), "Метка6=" + QStringLiteral("Хорда") }
+            << QStringList { "Метка4", "Метка5" } << QStringList { "Метка3" } << QStringList {} << true;
+        QTest::newRow("square") << "Форма35" << Пары { "Текст1=4", "Текст2=3", "Комманда1=click" } << "Опция2"
+            << Пары { "Метка4=" + QStringLiteral("Сторона"), "Текст2=3" } << QStringList {} << QStringList {} << QStringList { "Метка3", "Текст2" } << false;
+        QTest::newRow("rectangle again, its width kept") << "Форма35" << Пары { "Текст1=4", "Текст2=3", "Комманда1=click", "Опция2=click" } << "Опция1"
+            << Пары { "Метка4=" + QStringLiteral("Длина"), "Текст2=3" } << QStringList {} << QStringList {} << QStringList {} << false;
+        QTest::newRow("ring") << "Форма34" << Пары { "Текст1=10", "Комманда1=click" } << "Опция4"
+            << Пары { "Метка3=" + QStringLiteral("наружный"), "Метка4=" + QStringLiteral("внутренний") } << QStringList {} << QStringList {} << QStringList {} << false;
+        QTest::newRow("circle again") << "Форма34" << Пары { "Опция4=click", "Текст1=10", "Текст4=6", "Комманда1=click" } << "Опция3"
+            << Пары { "Текст4=6" } << QStringList {} << QStringList {} << QStringList { "Метка3", "Метка4", "Текст4" } << false;
+        QTest::newRow("radii") << "Форма34" << Пары { "Текст1=10", "Комманда1=click" } << "Опция2"
+            << Пары {} << QStringList {} << QStringList {} << QStringList { "Метка3", "Метка4", "Текст4" } << false;
+        // clang-format on
+    }
+    // A way relabels, recolours, shows and hides; it computes nothing and keeps the inputs. A
+    // way that relabels the results empties them.
+    void ways()
+    {
+        QFETCH(QString, window);
+        QFETCH(Пары, before);
+        QFETCH(QString, option);
+        QFETCH(Пары, captions);
+        QFETCH(QStringList, given);
+        QFETCH(QStringList, computed);
+        QFETCH(QStringList, hidden);
+        QFETCH(bool, emptied);
+        Boxes boxes;
+        QWidget* w = Открыть(window);
+        QVERIFY(w);
+        Выполнить(w, before);
+        const QStringList результаты = Тексты(w, Результаты(window));
+        QVERIFY(!результаты.contains(QString()));
+        QStringList вводы;
+        for (QLineEdit* поле : Свои<QLineEdit>(w))
+            if (!Результаты(window).contains(поле->objectName()))
+                вводы << поле->objectName() + "=" + поле->text();
+
+        testing::click(Поле(w, option));
+        QCOMPARE(boxes.count(), 0);
+        for (const QString& пара : captions)
+            QCOMPARE(testing::text(Поле(w, пара.section('=', 0, 0))), пара.section('=', 1));
+        for (const QString& буква : given)
+            QCOMPARE(
+                testing::child<QLabel>(w, буква)->palette().color(QPalette::WindowText), QColor(Qt::red));
+        for (const QString& буква : computed)
+            QCOMPARE(
+                testing::child<QLabel>(w, буква)->palette().color(QPalette::WindowText), QColor(Qt::black));
+        QList<QWidget*> поля;
+        for (QLineEdit* поле : Свои<QLineEdit>(w))
+            поля << поле;
+        for (QLabel* метка : Свои<QLabel>(w))
+            поля << метка;
+        for (QWidget* поле : поля)
+            QVERIFY2(поле->isHidden() == hidden.contains(поле->objectName()), qPrintable(поле->objectName()));
+        QCOMPARE(Тексты(w, Результаты(window)), emptied ? Пустые(результаты.size()) : результаты);
+        for (const QString& пара : вводы)
+            QCOMPARE(testing::text(Поле(w, пара.section('=', 0, 0))), пара.section('=', 1));
+        testing::shoot(w, window + "-" + QTest::currentDataTag());
+    }
+
+    // The ring is typed from its outer size on.
+    void ringStartsAtTheOuterSize()
+    {
+        auto* w = testing::open<Форма34>();
+        w->Текст3->setFocus();
+        testing::click(w->Опция4);
+        QCOMPARE(w->focusWidget(), w->Текст1);
+    }
+
+    void decimals()
+    {
+        Boxes boxes;
+        auto* w = testing::open<Форма21>();
+        Выполнить(w, { "a=10", "b=10", "Комбо1=5" });
+        QCOMPARE(testing::text(w->L), QString("10,47198"));
+        // A typed count is used by the next run, and only by it.
+        testing::retype(w->Комбо1, "1");
+        QCOMPARE(testing::text(w->L), QString("10,47198"));
+        testing::click(w->Комманда1);
+        QCOMPARE(testing::text(w->L), QString("10,5"));
+        QCOMPARE(testing::text(w->h1), QString("8,66"));
+        // Other text is refused: the list keeps a count.
+        testing::type(w->Комбо1, "7");
+        QCOMPARE(testing::text(w->Комбо1), QString("1"));
+        testing::retype(w->Комбо1, "x");
+        testing::click(w->Комманда1);
+        QCOMPARE(boxes.count(), 0);
+        QCOMPARE(testing::text(w->L), QString("10,5"));
+        QCOMPARE(w->Комбо1->count(), 16);
+        QCOMPARE(w->Комбо1->itemText(15), QString("15"));
+    }
+
+    void inputsTakeOnlyNumbers_data()
+    {
+        QTest::addColumn<QString>("window");
+        QTest::addColumn<QStringList>("inputs");
+        QTest::newRow("triangle") << "Форма20" << QStringList { "a", "b", "c" };
+        QTest::newRow("segment") << "Форма21" << QStringList { "a", "b" };
+        QTest::newRow("right triangle") << "Форма36" << QStringList { "Текст1", "Текст2" };
+        QTest::newRow("ring") << "Форма34" << QStringList { "Текст1", "Текст4" };
+        QTest::newRow("rectangle") << "Форма35" << QStringList { "Текст1", "Текст2" };
+        QTest::newRow("sector") << "Форма37" << QStringList { "Текст1", "Текст2" };
+        QTest::newRow("ellipse") << "Форма58" << QStringList { "Текст1", "Текст2" };
+        QTest::newRow("parallelogram") << "Форма50" << QStringList { "Текст1", "Текст2", "Текст3" };
+        QTest::newRow("rhombus") << "Форма51" << QStringList { "Текст1", "Текст2" };
+    }
+    void inputsTakeOnlyNumbers()
+    {
+        QFETCH(QString, window);
+        QFETCH(QStringList, inputs);
+        QWidget* w = Открыть(window);
+        QVERIFY(w);
+        for (const QString& имя : inputs) {
+            testing::type(Поле(w, имя), "-1a2,5.Б e");
+            QCOMPARE(testing::text(Поле(w, имя)), QString("12,5."));
+        }
+    }
+
+    void exitCloses_data()
+    {
+        QTest::addColumn<QString>("window");
+        for (const char* окно : { "Форма20", "Форма21", "Форма34", "Форма35", "Форма36", "Форма37", "Форма50",
+                 "Форма51", "Форма58" })
+            QTest::newRow(окно) << окно;
+    }
+    void exitCloses()
+    {
+        QFETCH(QString, window);
+        QPointer<QWidget> w = Открыть(window);
+        QVERIFY(w);
+        testing::click(Поле(w, "Комманда2"));
+        QVERIFY(!w->isVisible());
+        // The next opening starts from the defaults.
+        QWidget* снова = Открыть(window);
+        QCOMPARE(testing::text(Поле(снова, "Комбо1")), QString("3"));
     }
 };
 
