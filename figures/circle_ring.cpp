@@ -9,18 +9,18 @@ using namespace figures;
         .высота = 4350 })
 {
     Рамка3 = kit::Рамка(this, QStringLiteral("Рамка3"), {}, 120, 120, 1950, 900);
-    QButtonGroup* фигура = kit::ГруппаОпций(this);
-    Опция3
-        = kit::Опция(Рамка3, фигура, QStringLiteral("Опция3"), QStringLiteral("Круг"), 150, 180, 1650, 285);
-    Опция4
-        = kit::Опция(Рамка3, фигура, QStringLiteral("Опция4"), QStringLiteral("Кольцо"), 150, 510, 1650, 285);
+    СтолбецОпций(Рамка3, 150, 180, 1650, 330,
+        {
+            { &Опция3, QStringLiteral("Опция3"), QStringLiteral("Круг") },
+            { &Опция4, QStringLiteral("Опция4"), QStringLiteral("Кольцо") },
+        });
 
     Рамка1 = kit::Рамка(this, QStringLiteral("Рамка1"), QStringLiteral("Задан"), 2190, 120, 1950, 900);
-    QButtonGroup* размеры = kit::ГруппаОпций(this);
-    Опция1 = kit::Опция(
-        Рамка1, размеры, QStringLiteral("Опция1"), QStringLiteral("Диаметр"), 150, 180, 1650, 285);
-    Опция2 = kit::Опция(
-        Рамка1, размеры, QStringLiteral("Опция2"), QStringLiteral("Радиус"), 150, 510, 1650, 285);
+    СтолбецОпций(Рамка1, 150, 180, 1650, 330,
+        {
+            { &Опция1, QStringLiteral("Опция1"), QStringLiteral("Диаметр") },
+            { &Опция2, QStringLiteral("Опция2"), QStringLiteral("Радиус") },
+        });
 
     QLabel* Метка3
         = kit::Надпись(this, QStringLiteral("Метка3"), QStringLiteral("наружный"), 120, 1140, 1950, 240);
@@ -30,10 +30,11 @@ using namespace figures;
     Текст4 = kit::Ввод(this, QStringLiteral("Текст4"), 2190, 1380, 1950, 285);
 
     Рамка2 = kit::Рамка(this, QStringLiteral("Рамка2"), QStringLiteral("Результат"), 120, 1830, 4020, 1140);
-    Текст2 = Результат(Рамка2, QStringLiteral("Метка1"), QStringLiteral("Площадь"), QStringLiteral("Текст2"),
-        150, 270, 1920, 1800);
-    Текст3 = Результат(Рамка2, QStringLiteral("Метка2"), QStringLiteral("Периметр"), QStringLiteral("Текст3"),
-        150, 690, 1920, 1800);
+    СтолбецРезультатов(Рамка2, 150, 270, 1920, 1800,
+        {
+            { &Текст2, QStringLiteral("Метка1"), QStringLiteral("Площадь"), QStringLiteral("Текст2") },
+            { &Текст3, QStringLiteral("Метка2"), QStringLiteral("Периметр"), QStringLiteral("Текст3") },
+        });
 
     Знаки(this, QStringLiteral("Метка8"), QStringLiteral(" знаков после запятой"), 120, 3120, 2220, 900);
     Считать(this, 120, 3750, 1950, 420);

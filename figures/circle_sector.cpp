@@ -22,25 +22,30 @@ const QString Радиус = QStringLiteral("Метка5");
 
     Рамка1 = kit::Рамка(
         this, QStringLiteral("Рамка1"), QStringLiteral("Исходные данные"), 2700, 120, 3780, 2610);
-    QButtonGroup* группа = kit::ГруппаОпций(this);
-    Опция1 = kit::Опция(
-        Рамка1, группа, QStringLiteral("Опция1"), QStringLiteral("Радиус и угол"), 150, 270, 3450, 285);
-    Опция2 = kit::Опция(
-        Рамка1, группа, QStringLiteral("Опция2"), QStringLiteral("Радиус и хорда"), 150, 570, 3450, 285);
-    Опция3 = kit::Опция(
-        Рамка1, группа, QStringLiteral("Опция3"), QStringLiteral("Хорда и угол"), 150, 870, 3450, 285);
-    Текст1 = Ввод(Рамка1, QStringLiteral("Метка1"), {}, QStringLiteral("Текст1"), 150, 1290, 1200, 1650);
-    Текст2 = Ввод(Рамка1, QStringLiteral("Метка2"), {}, QStringLiteral("Текст2"), 150, 1710, 1200, 1650);
+    СтолбецОпций(Рамка1, 150, 270, 3450, 300,
+        {
+            { &Опция1, QStringLiteral("Опция1"), QStringLiteral("Радиус и угол") },
+            { &Опция2, QStringLiteral("Опция2"), QStringLiteral("Радиус и хорда") },
+            { &Опция3, QStringLiteral("Опция3"), QStringLiteral("Хорда и угол") },
+        });
+    СтолбецВводов(Рамка1, 150, 1290, 1200, 1650,
+        {
+            { &Текст1, QStringLiteral("Метка1"), {}, QStringLiteral("Текст1") },
+            { &Текст2, QStringLiteral("Метка2"), {}, QStringLiteral("Текст2") },
+        });
     Знаки(Рамка1, QStringLiteral("Метка10"), QStringLiteral("знаков после запятой"), 150, 2160, 2250, 900);
 
     Рамка2 = kit::Рамка(this, QStringLiteral("Рамка2"), QStringLiteral("Результат"), 120, 2850, 6360, 1320);
-    Текст3 = Результат(Рамка2, QStringLiteral("Метка6"), {}, QStringLiteral("Текст3"), 150, 330, 1200, 1800);
-    S = Результат(Рамка2, QStringLiteral("Метка7"), QStringLiteral("Площадь"), QStringLiteral("S"), 3300, 330,
-        1200, 1800);
-    P = Результат(Рамка2, QStringLiteral("Метка8"), QStringLiteral("Периметр"), QStringLiteral("P"), 150, 780,
-        1200, 1800);
-    L = Результат(Рамка2, QStringLiteral("Метка9"), QStringLiteral("Длина дуги"), QStringLiteral("L"), 3300,
-        780, 1200, 1800);
+    СтолбецРезультатов(Рамка2, 150, 330, 1200, 1800,
+        {
+            { &Текст3, QStringLiteral("Метка6"), {}, QStringLiteral("Текст3") },
+            { &P, QStringLiteral("Метка8"), QStringLiteral("Периметр"), QStringLiteral("P") },
+        });
+    СтолбецРезультатов(Рамка2, 3300, 330, 1200, 1800,
+        {
+            { &S, QStringLiteral("Метка7"), QStringLiteral("Площадь"), QStringLiteral("S") },
+            { &L, QStringLiteral("Метка9"), QStringLiteral("Длина дуги"), QStringLiteral("L") },
+        });
 
     Считать(this, 120, 2130, 1200, 420);
     Выход(this, 1365, 2130, 1200, 420);

@@ -24,22 +24,23 @@ void Красная(QLabel* метка)
 
     Рамка1 = kit::Рамка(
         this, QStringLiteral("Рамка1"), QStringLiteral(" Исходные данные "), 3240, 120, 3000, 1620);
-    Текст1 = Ввод(
-        Рамка1, QStringLiteral("Метка1"), QStringLiteral("a"), QStringLiteral("Текст1"), 150, 300, 450, 1650);
-    Текст2 = Ввод(
-        Рамка1, QStringLiteral("Метка2"), QStringLiteral("b"), QStringLiteral("Текст2"), 150, 720, 450, 1650);
+    СтолбецВводов(Рамка1, 150, 300, 450, 1650,
+        {
+            { &Текст1, QStringLiteral("Метка1"), QStringLiteral("a"), QStringLiteral("Текст1") },
+            { &Текст2, QStringLiteral("Метка2"), QStringLiteral("b"), QStringLiteral("Текст2") },
+        });
     for (const QString& имя : { QStringLiteral("Метка1"), QStringLiteral("Метка2") })
         Красная(Рамка1->findChild<QLabel*>(имя));
     Знаки(Рамка1, QStringLiteral("Метка8"), QStringLiteral("знаков после запятой"), 150, 1170, 1800, 900);
 
     Рамка2
         = kit::Рамка(this, QStringLiteral("Рамка2"), QStringLiteral(" Результат "), 3240, 1860, 3000, 1590);
-    Текст3 = Результат(Рамка2, QStringLiteral("Метка3"), QStringLiteral("Периметр"), QStringLiteral("Текст3"),
-        150, 300, 1350, 1350);
-    Текст4 = Результат(Рамка2, QStringLiteral("Метка4"), QStringLiteral("Площадь"), QStringLiteral("Текст4"),
-        150, 720, 1350, 1350);
-    Текст5 = Результат(Рамка2, QStringLiteral("Метка5"), QStringLiteral("Эксцентриситет"),
-        QStringLiteral("Текст5"), 150, 1140, 1350, 1350);
+    СтолбецРезультатов(Рамка2, 150, 300, 1350, 1350,
+        {
+            { &Текст3, QStringLiteral("Метка3"), QStringLiteral("Периметр"), QStringLiteral("Текст3") },
+            { &Текст4, QStringLiteral("Метка4"), QStringLiteral("Площадь"), QStringLiteral("Текст4") },
+            { &Текст5, QStringLiteral("Метка5"), QStringLiteral("Эксцентриситет"), QStringLiteral("Текст5") },
+        });
 
     Считать(this, 120, 2070, 3000, 420);
     Выход(this, 120, 2640, 3000, 420);

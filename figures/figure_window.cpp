@@ -23,18 +23,51 @@ QFrame* ОкноФигуры::Панель(QWidget* parent, const QString& им�
     return панель;
 }
 
-QLineEdit* ОкноФигуры::Ввод(QWidget* parent, const QString& метка, const QString& текст, const QString& имя,
-    double l, double t, double подпись, double поле)
+namespace {
+QList<QLineEdit*> Столбец(QWidget* parent, double l, double t, double подпись, double поле,
+    const QList<Строка>& строки,
+    QLineEdit* (*поставить)(QWidget*, const QString&, double, double, double, double))
 {
-    kit::Надпись(parent, метка, текст, l, t, подпись, Строки);
-    return kit::Ввод(parent, имя, l + подпись, t, поле, Строки);
+    QList<QLineEdit*> поля;
+    for (const Строка& строка : строки) {
+        kit::Надпись(parent, строка.метка, строка.текст, l, t, подпись, Строки);
+        поля << (*строка.поле = поставить(parent, строка.имя, l + подпись, t, поле, Строки));
+        t += 420;
+    }
+    return поля;
 }
 
-QLineEdit* ОкноФигуры::Результат(QWidget* parent, const QString& метка, const QString& текст,
-    const QString& имя, double l, double t, double подпись, double поле)
+QLineEdit* ПолеВвода(QWidget* parent, const QString& имя, double l, double t, double w, double h)
 {
-    kit::Надпись(parent, метка, текст, l, t, подпись, Строки);
-    return kit::Результат(parent, имя, l + подпись, t, поле, Строки);
+    return kit::Ввод(parent, имя, l, t, w, h);
+}
+
+QLineEdit* ПолеРезультата(QWidget* parent, const QString& имя, double l, double t, double w, double h)
+{
+    return kit::Результат(parent, имя, l, t, w, h);
+}
+} // namespace
+
+QList<QLineEdit*> ОкноФигуры::СтолбецВводов(
+    QWidget* parent, double l, double t, double подпись, double поле, const QList<Строка>& строки)
+{
+    return Столбец(parent, l, t, подпись, поле, строки, ПолеВвода);
+}
+
+QList<QLineEdit*> ОкноФигуры::СтолбецРезультатов(
+    QWidget* parent, double l, double t, double подпись, double поле, const QList<Строка>& строки)
+{
+    return Столбец(parent, l, t, подпись, поле, строки, ПолеРезультата);
+}
+
+void ОкноФигуры::СтолбецОпций(
+    QWidget* parent, double l, double t, double w, double шаг, const QList<Вариант>& варианты)
+{
+    QButtonGroup* группа = kit::ГруппаОпций(parent);
+    for (const Вариант& вариант : варианты) {
+        *вариант.опция = kit::Опция(parent, группа, вариант.имя, вариант.текст, l, t, w, Строки);
+        t += шаг;
+    }
 }
 
 void ОкноФигуры::Знаки(QWidget* parent, const QString& метка, const QString& текст, double l, double t,

@@ -21,6 +21,7 @@
 #include <QLineEdit>
 #include <QList>
 #include <QPushButton>
+#include <QRadioButton>
 #include <functional>
 
 namespace figures {
@@ -39,6 +40,22 @@ struct СпособФигуры {
     std::function<void()> приВыборе = {}; // after the way is shown
 };
 
+// A row of a column: the caption (an empty text is the ways' to set) and its field, stored where
+// `поле` points.
+struct Строка {
+    QLineEdit** поле;
+    QString метка;
+    QString текст;
+    QString имя;
+};
+
+// An option of a column: its name and caption, stored where `опция` points.
+struct Вариант {
+    QRadioButton** опция;
+    QString имя;
+    QString текст;
+};
+
 class ОкноФигуры : public kit::ОкноИнструмента {
 public:
     QComboBox* Комбо1 = nullptr;
@@ -53,11 +70,15 @@ protected:
 
     // A panel drawn as a sunken box (a picture box without a picture).
     static QFrame* Панель(QWidget* parent, const QString& имя, double l, double t, double w, double h);
-    // A caption at `l` (`подпись` wide) and its field after it (`поле` wide), one row high.
-    static QLineEdit* Ввод(QWidget* parent, const QString& метка, const QString& текст, const QString& имя,
-        double l, double t, double подпись, double поле);
-    static QLineEdit* Результат(QWidget* parent, const QString& метка, const QString& текст,
-        const QString& имя, double l, double t, double подпись, double поле);
+    // A column of rows, 420 twips apart from `t`, a caption `подпись` wide and its field `поле`
+    // wide; the fields come back in the rows' order.
+    static QList<QLineEdit*> СтолбецВводов(
+        QWidget* parent, double l, double t, double подпись, double поле, const QList<Строка>& строки);
+    static QList<QLineEdit*> СтолбецРезультатов(
+        QWidget* parent, double l, double t, double подпись, double поле, const QList<Строка>& строки);
+    // Options one under another, `шаг` twips apart, a choice group of their own.
+    static void СтолбецОпций(
+        QWidget* parent, double l, double t, double w, double шаг, const QList<Вариант>& варианты);
     // The decimals list Комбо1 ("3" at first) with its caption on the left.
     void Знаки(QWidget* parent, const QString& метка, const QString& текст, double l, double t,
         double подпись, double список);

@@ -21,20 +21,16 @@ using namespace figures;
     Выход(this, 1740, 2730, 1500, 420);
 
     Рамка2 = kit::Рамка(this, QStringLiteral("Рамка2"), QStringLiteral("Результат"), 3360, 120, 3000, 3360);
-    Текст4 = Результат(Рамка2, QStringLiteral("Метка1"), QStringLiteral("1 сторона"),
-        QStringLiteral("Текст4"), 150, 300, 1350, 1350);
-    Текст5 = Результат(Рамка2, QStringLiteral("Метка2"), QStringLiteral("2 сторона"),
-        QStringLiteral("Текст5"), 150, 720, 1350, 1350);
-    Текст6 = Результат(Рамка2, QStringLiteral("Метка3"), QStringLiteral("2 угол"), QStringLiteral("Текст6"),
-        150, 1140, 1350, 1350);
-    Текст7 = Результат(Рамка2, QStringLiteral("Метка4"), QStringLiteral("1 диагональ"),
-        QStringLiteral("Текст7"), 150, 1560, 1350, 1350);
-    Текст8 = Результат(Рамка2, QStringLiteral("Метка5"), QStringLiteral("2 диагональ"),
-        QStringLiteral("Текст8"), 150, 1980, 1350, 1350);
-    Текст9 = Результат(Рамка2, QStringLiteral("Метка6"), QStringLiteral("Периметр"), QStringLiteral("Текст9"),
-        150, 2400, 1350, 1350);
-    Текст10 = Результат(Рамка2, QStringLiteral("Метка7"), QStringLiteral("Площадь"),
-        QStringLiteral("Текст10"), 150, 2820, 1350, 1350);
+    СтолбецРезультатов(Рамка2, 150, 300, 1350, 1350,
+        {
+            { &Текст4, QStringLiteral("Метка1"), QStringLiteral("1 сторона"), QStringLiteral("Текст4") },
+            { &Текст5, QStringLiteral("Метка2"), QStringLiteral("2 сторона"), QStringLiteral("Текст5") },
+            { &Текст6, QStringLiteral("Метка3"), QStringLiteral("2 угол"), QStringLiteral("Текст6") },
+            { &Текст7, QStringLiteral("Метка4"), QStringLiteral("1 диагональ"), QStringLiteral("Текст7") },
+            { &Текст8, QStringLiteral("Метка5"), QStringLiteral("2 диагональ"), QStringLiteral("Текст8") },
+            { &Текст9, QStringLiteral("Метка6"), QStringLiteral("Периметр"), QStringLiteral("Текст9") },
+            { &Текст10, QStringLiteral("Метка7"), QStringLiteral("Площадь"), QStringLiteral("Текст10") },
+        });
 
     входы = { Текст1, Текст2, Текст3 };
     результаты = { Текст4, Текст5, Текст6, Текст7, Текст8, Текст9, Текст10 };

@@ -17,19 +17,21 @@ using namespace figures;
 
     Рамка1
         = kit::Рамка(this, QStringLiteral("Рамка1"), QStringLiteral("Исходные данные"), 120, 930, 2970, 2370);
-    Текст1 = Ввод(Рамка1, QStringLiteral("Метка4"), {}, QStringLiteral("Текст1"), 150, 300, 1200, 1470);
-    Текст2 = Ввод(Рамка1, QStringLiteral("Метка3"), QStringLiteral("Ширина"), QStringLiteral("Текст2"), 150,
-        720, 1200, 1470);
+    СтолбецВводов(Рамка1, 150, 300, 1200, 1470,
+        {
+            { &Текст1, QStringLiteral("Метка4"), {}, QStringLiteral("Текст1") },
+            { &Текст2, QStringLiteral("Метка3"), QStringLiteral("Ширина"), QStringLiteral("Текст2") },
+        });
     Знаки(Рамка1, QStringLiteral("Метка8"), QStringLiteral("знаков после запятой"), 150, 1200, 1950, 720);
     Считать(Рамка1, 150, 1770, 2670, 420);
 
     Рамка2 = kit::Рамка(this, QStringLiteral("Рамка2"), QStringLiteral("Результат"), 3210, 930, 2970, 2370);
-    Текст3 = Результат(Рамка2, QStringLiteral("Метка1"), QStringLiteral("Площадь"), QStringLiteral("Текст3"),
-        150, 300, 1200, 1470);
-    Текст4 = Результат(Рамка2, QStringLiteral("Метка2"), QStringLiteral("Периметр"), QStringLiteral("Текст4"),
-        150, 720, 1200, 1470);
-    Текст5 = Результат(Рамка2, QStringLiteral("Метка5"), QStringLiteral("Диагональ"),
-        QStringLiteral("Текст5"), 150, 1140, 1200, 1470);
+    СтолбецРезультатов(Рамка2, 150, 300, 1200, 1470,
+        {
+            { &Текст3, QStringLiteral("Метка1"), QStringLiteral("Площадь"), QStringLiteral("Текст3") },
+            { &Текст4, QStringLiteral("Метка2"), QStringLiteral("Периметр"), QStringLiteral("Текст4") },
+            { &Текст5, QStringLiteral("Метка5"), QStringLiteral("Диагональ"), QStringLiteral("Текст5") },
+        });
     Выход(Рамка2, 150, 1770, 2670, 420);
 
     входы = { Текст1, Текст2 };

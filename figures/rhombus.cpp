@@ -20,18 +20,16 @@ using namespace figures;
     Выход(this, 1875, 2790, 1620, 420);
 
     Рамка2 = kit::Рамка(this, QStringLiteral("Рамка2"), QStringLiteral("Результат"), 3615, 120, 4065, 3030);
-    Текст4 = Результат(Рамка2, QStringLiteral("Метка1"), QStringLiteral("Сторона"), QStringLiteral("Текст4"),
-        150, 300, 2550, 1200);
-    Текст5 = Результат(Рамка2, QStringLiteral("Метка2"), QStringLiteral("1 угол"), QStringLiteral("Текст5"),
-        150, 720, 2550, 1200);
-    Текст6 = Результат(Рамка2, QStringLiteral("Метка3"), QStringLiteral("2 угол"), QStringLiteral("Текст6"),
-        150, 1140, 2550, 1200);
-    Текст7 = Результат(Рамка2, QStringLiteral("Метка4"), QStringLiteral("Диаметр вписанной окружности"),
-        QStringLiteral("Текст7"), 150, 1560, 2550, 1200);
-    Текст8 = Результат(Рамка2, QStringLiteral("Метка5"), QStringLiteral("Периметр"), QStringLiteral("Текст8"),
-        150, 1980, 2550, 1200);
-    Текст9 = Результат(Рамка2, QStringLiteral("Метка6"), QStringLiteral("Площадь"), QStringLiteral("Текст9"),
-        150, 2400, 2550, 1200);
+    СтолбецРезультатов(Рамка2, 150, 300, 2550, 1200,
+        {
+            { &Текст4, QStringLiteral("Метка1"), QStringLiteral("Сторона"), QStringLiteral("Текст4") },
+            { &Текст5, QStringLiteral("Метка2"), QStringLiteral("1 угол"), QStringLiteral("Текст5") },
+            { &Текст6, QStringLiteral("Метка3"), QStringLiteral("2 угол"), QStringLiteral("Текст6") },
+            { &Текст7, QStringLiteral("Метка4"), QStringLiteral("Диаметр вписанной окружности"),
+                QStringLiteral("Текст7") },
+            { &Текст8, QStringLiteral("Метка5"), QStringLiteral("Периметр"), QStringLiteral("Текст8") },
+            { &Текст9, QStringLiteral("Метка6"), QStringLiteral("Площадь"), QStringLiteral("Текст9") },
+        });
 
     входы = { Текст1, Текст2 };
     результаты = { Текст4, Текст5, Текст6, Текст7, Текст8, Текст9 };

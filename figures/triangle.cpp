@@ -17,33 +17,34 @@ using namespace figures;
     Рисунок1->Буква(QStringLiteral("Метка_BB"), QStringLiteral("B"), 2715, 840);
     Рисунок1->Буква(QStringLiteral("Метка_CC"), QStringLiteral("C"), 990, 0);
 
-    QButtonGroup* группа = kit::ГруппаОпций(this);
-    Опция1 = kit::Опция(
-        this, группа, QStringLiteral("Опция1"), QStringLiteral("3 стороны"), 3300, 180, 3000, 300);
-    Опция2 = kit::Опция(
-        this, группа, QStringLiteral("Опция2"), QStringLiteral("2 стороны и угол"), 3300, 570, 3000, 300);
-    Опция3 = kit::Опция(
-        this, группа, QStringLiteral("Опция3"), QStringLiteral("сторона и 2 угла"), 3300, 960, 3000, 300);
+    СтолбецОпций(this, 3300, 180, 3000, 390,
+        {
+            { &Опция1, QStringLiteral("Опция1"), QStringLiteral("3 стороны") },
+            { &Опция2, QStringLiteral("Опция2"), QStringLiteral("2 стороны и угол") },
+            { &Опция3, QStringLiteral("Опция3"), QStringLiteral("сторона и 2 угла") },
+        });
 
     QFrame* Рисунок2 = Панель(this, QStringLiteral("Рисунок2"), 120, 1500, 3075, 1680);
     kit::Надпись(Рисунок2, QStringLiteral("Метка7"), QStringLiteral("Исходные данные"), 120, 75, 2835, 285);
-    a = Ввод(Рисунок2, QStringLiteral("Метка_1"), {}, QStringLiteral("a"), 120, 450, 1380, 1440);
-    b = Ввод(Рисунок2, QStringLiteral("Метка_2"), {}, QStringLiteral("b"), 120, 870, 1380, 1440);
-    c = Ввод(Рисунок2, QStringLiteral("Метка_3"), {}, QStringLiteral("c"), 120, 1290, 1380, 1440);
+    СтолбецВводов(Рисунок2, 120, 450, 1380, 1440,
+        {
+            { &a, QStringLiteral("Метка_1"), {}, QStringLiteral("a") },
+            { &b, QStringLiteral("Метка_2"), {}, QStringLiteral("b") },
+            { &c, QStringLiteral("Метка_3"), {}, QStringLiteral("c") },
+        });
 
     QFrame* Рисунок3 = Панель(this, QStringLiteral("Рисунок3"), 3300, 1500, 3180, 3480);
     kit::Надпись(Рисунок3, QStringLiteral("Метка14"), QStringLiteral("Результат"), 120, 75, 2940, 285);
-    AA = Результат(Рисунок3, QStringLiteral("Метка_4"), {}, QStringLiteral("AA"), 120, 450, 1380, 1560);
-    BB = Результат(Рисунок3, QStringLiteral("Метка_5"), {}, QStringLiteral("BB"), 120, 870, 1380, 1560);
-    CC = Результат(Рисунок3, QStringLiteral("Метка_6"), {}, QStringLiteral("CC"), 120, 1290, 1380, 1560);
-    P = Результат(Рисунок3, QStringLiteral("Метка15"), QStringLiteral("Периметр"), QStringLiteral("P"), 120,
-        1710, 1380, 1560);
-    S = Результат(Рисунок3, QStringLiteral("Метка16"), QStringLiteral("Площадь"), QStringLiteral("S"), 120,
-        2130, 1380, 1560);
-    R1 = Результат(Рисунок3, QStringLiteral("Метка17"), QStringLiteral("R впис. окруж."),
-        QStringLiteral("R1"), 120, 2550, 1380, 1560);
-    R2 = Результат(Рисунок3, QStringLiteral("Метка18"), QStringLiteral("R опис. окруж."),
-        QStringLiteral("R2"), 120, 2970, 1380, 1560);
+    СтолбецРезультатов(Рисунок3, 120, 450, 1380, 1560,
+        {
+            { &AA, QStringLiteral("Метка_4"), {}, QStringLiteral("AA") },
+            { &BB, QStringLiteral("Метка_5"), {}, QStringLiteral("BB") },
+            { &CC, QStringLiteral("Метка_6"), {}, QStringLiteral("CC") },
+            { &P, QStringLiteral("Метка15"), QStringLiteral("Периметр"), QStringLiteral("P") },
+            { &S, QStringLiteral("Метка16"), QStringLiteral("Площадь"), QStringLiteral("S") },
+            { &R1, QStringLiteral("Метка17"), QStringLiteral("R впис. окруж."), QStringLiteral("R1") },
+            { &R2, QStringLiteral("Метка18"), QStringLiteral("R опис. окруж."), QStringLiteral("R2") },
+        });
 
     Знаки(this, QStringLiteral("Метка8"), QStringLiteral("знаков после запятой"), 120, 3330, 2175, 900);
     Считать(this, 120, 3960, 1455, 420);
