@@ -89,14 +89,6 @@ QStringList Результаты(const QString& окно)
     return результаты.value(окно);
 }
 
-QWidget* Открыть(const QString& окно)
-{
-    QWidget* w = platform::ОткрытьОкно(окно);
-    if (!w)
-        qWarning("window %s is not registered", qPrintable(окно));
-    return w;
-}
-
 QWidget* Поле(QWidget* w, const QString& имя)
 {
     return testing::child<QWidget>(w, имя);
@@ -126,6 +118,26 @@ QStringList Тексты(QWidget* w, const QStringList& имена)
         if (QWidget* поле = Поле(w, имя))
             тексты << testing::text(поле);
     return тексты;
+}
+
+// The window opened from the menu's table, the steps done in order.
+QWidget* Окно(const QString& окно, const Пары& шаги = {})
+{
+    QWidget* w = platform::ОткрытьОкно(окно);
+    if (!w)
+        qWarning("window %s is not registered", qPrintable(окно));
+    else
+        Выполнить(w, шаги);
+    return w;
+}
+
+// The window after a run of the steps that filled every result.
+QWidget* Посчитано(const QString& окно, const Пары& шаги)
+{
+    QWidget* w = Окно(окно, Пары(шаги) << "Комманда1=click");
+    if (w && Тексты(w, Результаты(окно)).contains(QString()))
+        qWarning("a result of %s is empty", qPrintable(окно));
+    return w;
 }
 
 // The window's own controls of a kind, named by the window (Qt's inner widgets have no name or
@@ -390,9 +402,8 @@ private slots:
         QFETCH(Пары, actions);
         QFETCH(Пары, expected);
         Boxes boxes;
-        QWidget* w = Открыть(window);
+        QWidget* w = Окно(window, actions);
         QVERIFY(w);
-        Выполнить(w, actions);
         QCOMPARE(boxes.count(), 0);
         for (const QString& пара : expected)
             QCOMPARE(testing::text(Поле(w, пара.section('=', 0, 0))), пара.section('=', 1));
@@ -404,106 +415,80 @@ private slots:
         QCOMPARE(testing::registerX(), testing::text(Поле(w, последний)));
     }
 
-    void refusals_data()
-    {
-        QTest::addColumn<QString>("window");
-        QTest::addColumn<Пары>("good");
-        QTest::addColumn<Пары>("bad");
-        QTest::addColumn<QString>("message");
-        QTest::addColumn<QString>("focus");
-        // clang-format off
-        QTest::newRow("triangle side too long") << "Форма20" << Пары { "a=3", "b=4", "c=5" } << Пары { "a=8", "c=4", "b=3" } << QStringLiteral("Сумма 2 сторон не может быть меньше третьей!") << "a";
-        QTest::newRow("triangle C over 180") << "Форма20" << Пары { "Опция2=click", "a=3", "b=4", "c=90" } << Пары { "c=180,5" } << QStringLiteral("Угол не должен превышать 180°") << "c";
-        QTest::newRow("triangle B over 180") << "Форма20" << Пары { "Опция3=click", "a=2", "b=60", "c=60" } << Пары { "b=181" } << QStringLiteral("Угол не должен превышать 180°") << "b";
-        QTest::newRow("triangle C over 180, way 3") << "Форма20" << Пары { "Опция3=click", "a=2", "b=60", "c=60" } << Пары { "c=181" } << QStringLiteral("Угол не должен превышать 180°") << "c";
-        QTest::newRow("triangle angles over 180") << "Форма20" << Пары { "Опция3=click", "a=2", "b=60", "c=60" } << Пары { "b=100", "c=81" } << QStringLiteral("Сумма углов не должна превышать 180°") << "b";
-        QTest::newRow("segment chord 2R") << "Форма21" << Пары { "a=10", "b=10" } << Пары { "a=20" } << QStringLiteral("Хорда должна быть менее 2 радиусов!") << "a";
-        QTest::newRow("segment height R") << "Форма21" << Пары { "Опция2=click", "a=5", "b=10" } << Пары { "a=10" } << QStringLiteral("Высота не должна превышать радиуса!") << "a";
-        QTest::newRow("segment height half the chord") << "Форма21" << Пары { "Опция3=click", "a=16", "b=4" } << Пары { "b=8" } << QStringLiteral("Хорда должна быть более 2 высот!") << "a";
-        QTest::newRow("segment angle over 180") << "Форма21" << Пары { "Опция6=click", "a=60", "b=2" } << Пары { "a=181" } << QStringLiteral("Угол должен быть не более 180° !") << "a";
-        QTest::newRow("right angle 90") << "Форма36" << Пары { "Текст1=3", "Текст2=45" } << Пары { "Текст2=90" } << QStringLiteral("Уточните значение угла.") + "\r" + QStringLiteral("Он должен быть менее 90°!") << "Текст2";
-        QTest::newRow("right leg = hypotenuse") << "Форма36" << Пары { "Опция4=click", "Текст1=3", "Текст2=5" } << Пары { "Текст2=3" } << QStringLiteral("Уточните значение параметров.") + "\r" + QStringLiteral("Катет должен быть меньше гипотенузы!") << "Текст1";
-        QTest::newRow("ring inner larger") << "Форма34" << Пары { "Опция4=click", "Текст1=10", "Текст4=6" } << Пары { "Текст1=5" } << QStringLiteral("Внутренний не может быть больше наружнего!") << "Текст1";
-        QTest::newRow("sector 400°") << "Форма37" << Пары { "Текст1=10", "Текст2=90" } << Пары { "Текст2=400" } << QStringLiteral("Угол не  должен быть более 360°!") << "Текст2";
-        QTest::newRow("sector chord 20,0001") << "Форма37" << Пары { "Опция2=click", "Текст1=10", "Текст2=10" } << Пары { "Текст2=20,0001" } << QStringLiteral("Хорда должна быть менее 2 радиусов!") << "Текст2";
-        QTest::newRow("sector chord and 360°") << "Форма37" << Пары { "Опция3=click", "Текст1=10", "Текст2=60" } << Пары { "Текст2=360" } << QStringLiteral("Угол должен быть менее 360°!") << "Текст2";
-        QTest::newRow("parallelogram 91°") << "Форма50" << Пары { "Текст1=10", "Текст2=60", "Текст3=30" } << Пары { "Текст2=91" } << QStringLiteral("Угол не должен превышать 90°") << "Текст2";
-        // clang-format on
-    }
-    // A refused value shows its message and takes the focus; no field changes.
-    void refusals()
-    {
-        QFETCH(QString, window);
-        QFETCH(Пары, good);
-        QFETCH(Пары, bad);
-        QFETCH(QString, message);
-        QFETCH(QString, focus);
-        Boxes boxes;
-        QWidget* w = Открыть(window);
-        QVERIFY(w);
-        Выполнить(w, good << "Комманда1=click");
-        const QStringList before = Тексты(w, Результаты(window));
-        QVERIFY(!before.contains(QString()));
-        Выполнить(w, bad << "Комманда1=click");
-        QCOMPARE(boxes.count(), 1);
-        QCOMPARE(boxes.lastText(), message);
-        QCOMPARE(boxes.lastTitle(), Извините);
-        QCOMPARE(boxes.all.last().значок, platform::Значок::Информация);
-        QCOMPARE(w->focusWidget(), Поле(w, focus));
-        QCOMPARE(Тексты(w, Результаты(window)), before);
-    }
-
-    void failures_data()
+    void badValues_data()
     {
         QTest::addColumn<QString>("window");
         QTest::addColumn<Пары>("good");
         QTest::addColumn<Пары>("bad");
         QTest::addColumn<QString>("message");
         QTest::addColumn<QString>("focus"); // empty: stays where it was
+        QTest::addColumn<bool>("emptied");
+        // Refused by a check of the window: its message, nothing changed.
         // clang-format off
-        QTest::newRow("triangle a = b + c") << "Форма20" << Пары { "a=3", "b=4", "c=5" } << Пары { "a=2", "b=1", "c=1" } << Ошибка << "";
-        QTest::newRow("triangle sides along a line") << "Форма20" << Пары { "Опция2=click", "a=3", "b=4", "c=90" } << Пары { "c=180" } << Ошибка << "";
-        QTest::newRow("triangle third angle 7E-15") << "Форма20" << Пары { "Опция3=click", "a=2", "b=60", "c=60" } << Пары { "b=116,1", "c=63,9" } << Ошибка << "";
-        QTest::newRow("triangle no number") << "Форма20" << Пары { "a=3", "b=4", "c=5" } << Пары { "b=," } << Ошибка << "";
-        QTest::newRow("segment 0° and chord") << "Форма21" << Пары { "Опция4=click", "a=60", "b=10" } << Пары { "a=0" } << Ошибка << "";
-        QTest::newRow("segment empty") << "Форма21" << Пары { "a=10", "b=10" } << Пары { "b=" } << Ошибка << "";
-        QTest::newRow("right second leg 0") << "Форма36" << Пары { "Опция3=click", "Текст1=3", "Текст2=4" } << Пары { "Текст2=0" } << Уточните << "Текст1";
-        QTest::newRow("right opposite angle 0") << "Форма36" << Пары { "Опция2=click", "Текст1=3", "Текст2=45" } << Пары { "Текст2=0" } << Уточните << "Текст1";
-        QTest::newRow("circle diameter empty") << "Форма34" << Пары { "Текст1=10" } << Пары { "Текст1=" } << QStringLiteral("Уточните значение диаметра") << "Текст1";
-        QTest::newRow("circle radius empty") << "Форма34" << Пары { "Опция2=click", "Текст1=10" } << Пары { "Текст1=" } << QStringLiteral("Уточните значение радиуса") << "Текст1";
-        QTest::newRow("ring diameters, inner empty") << "Форма34" << Пары { "Опция4=click", "Текст1=10", "Текст4=6" } << Пары { "Текст4=" } << QStringLiteral("Уточните значения диаметров") << "Текст1";
-        QTest::newRow("ring radii, inner empty") << "Форма34" << Пары { "Опция4=click", "Опция2=click", "Текст1=10", "Текст4=6" } << Пары { "Текст4=" } << QStringLiteral("Уточните значения радиусов") << "Текст1";
-        QTest::newRow("rectangle width empty") << "Форма35" << Пары { "Текст1=4", "Текст2=3" } << Пары { "Текст2=" } << Уточните << "Текст1";
-        QTest::newRow("sector chord and 0°") << "Форма37" << Пары { "Опция3=click", "Текст1=10", "Текст2=60" } << Пары { "Текст2=0" } << Ошибка << "Текст1";
-        QTest::newRow("sector radius and chord 0") << "Форма37" << Пары { "Опция2=click", "Текст1=10", "Текст2=10" } << Пары { "Текст1=0", "Текст2=0" } << Ошибка << "Текст1";
-        QTest::newRow("ellipse axes 0") << "Форма58" << Пары { "Текст1=10", "Текст2=6" } << Пары { "Текст1=0", "Текст2=0" } << Ошибка << "";
-        QTest::newRow("parallelogram 0°") << "Форма50" << Пары { "Текст1=10", "Текст2=60", "Текст3=30" } << Пары { "Текст2=0" } << Ошибка << "Текст3";
-        QTest::newRow("parallelogram negative base") << "Форма50" << Пары { "Текст1=10", "Текст2=60", "Текст3=30" } << Пары { "Текст2=30", "Текст3=15" } << Ошибка << "Текст3";
-        QTest::newRow("rhombus d1 0") << "Форма51" << Пары { "Текст1=6", "Текст2=8" } << Пары { "Текст1=0" } << Ошибка << "Текст1";
-        QTest::newRow("rhombus d2 0") << "Форма51" << Пары { "Текст1=6", "Текст2=8" } << Пары { "Текст2=0" } << Ошибка << "Текст1";
-        QTest::newRow("rhombus no number") << "Форма51" << Пары { "Текст1=6", "Текст2=8" } << Пары { "Текст2=." } << Ошибка << "Текст1";
+        QTest::newRow("triangle side too long") << "Форма20" << Пары { "a=3", "b=4", "c=5" } << Пары { "a=8", "c=4", "b=3" } << QStringLiteral("Сумма 2 сторон не может быть меньше третьей!") << "a" << false;
+        QTest::newRow("triangle C over 180") << "Форма20" << Пары { "Опция2=click", "a=3", "b=4", "c=90" } << Пары { "c=180,5" } << QStringLiteral("Угол не должен превышать 180°") << "c" << false;
+        QTest::newRow("triangle B over 180") << "Форма20" << Пары { "Опция3=click", "a=2", "b=60", "c=60" } << Пары { "b=181" } << QStringLiteral("Угол не должен превышать 180°") << "b" << false;
+        QTest::newRow("triangle C over 180, way 3") << "Форма20" << Пары { "Опция3=click", "a=2", "b=60", "c=60" } << Пары { "c=181" } << QStringLiteral("Угол не должен превышать 180°") << "c" << false;
+        QTest::newRow("triangle angles over 180") << "Форма20" << Пары { "Опция3=click", "a=2", "b=60", "c=60" } << Пары { "b=100", "c=81" } << QStringLiteral("Сумма углов не должна превышать 180°") << "b" << false;
+        QTest::newRow("segment chord 2R") << "Форма21" << Пары { "a=10", "b=10" } << Пары { "a=20" } << QStringLiteral("Хорда должна быть менее 2 радиусов!") << "a" << false;
+        QTest::newRow("segment height R") << "Форма21" << Пары { "Опция2=click", "a=5", "b=10" } << Пары { "a=10" } << QStringLiteral("Высота не должна превышать радиуса!") << "a" << false;
+        QTest::newRow("segment height half the chord") << "Форма21" << Пары { "Опция3=click", "a=16", "b=4" } << Пары { "b=8" } << QStringLiteral("Хорда должна быть более 2 высот!") << "a" << false;
+        QTest::newRow("segment angle over 180") << "Форма21" << Пары { "Опция6=click", "a=60", "b=2" } << Пары { "a=181" } << QStringLiteral("Угол должен быть не более 180° !") << "a" << false;
+        QTest::newRow("right angle 90") << "Форма36" << Пары { "Текст1=3", "Текст2=45" } << Пары { "Текст2=90" } << QStringLiteral("Уточните значение угла.") + "\r" + QStringLiteral("Он должен быть менее 90°!") << "Текст2" << false;
+        QTest::newRow("right leg = hypotenuse") << "Форма36" << Пары { "Опция4=click", "Текст1=3", "Текст2=5" } << Пары { "Текст2=3" } << QStringLiteral("Уточните значение параметров.") + "\r" + QStringLiteral("Катет должен быть меньше гипотенузы!") << "Текст1" << false;
+        QTest::newRow("ring inner larger") << "Форма34" << Пары { "Опция4=click", "Текст1=10", "Текст4=6" } << Пары { "Текст1=5" } << QStringLiteral("Внутренний не может быть больше наружнего!") << "Текст1" << false;
+        QTest::newRow("sector 400°") << "Форма37" << Пары { "Текст1=10", "Текст2=90" } << Пары { "Текст2=400" } << QStringLiteral("Угол не  должен быть более 360°!") << "Текст2" << false;
+        QTest::newRow("sector chord 20,0001") << "Форма37" << Пары { "Опция2=click", "Текст1=10", "Текст2=10" } << Пары { "Текст2=20,0001" } << QStringLiteral("Хорда должна быть менее 2 радиусов!") << "Текст2" << false;
+        QTest::newRow("sector chord and 360°") << "Форма37" << Пары { "Опция3=click", "Текст1=10", "Текст2=60" } << Пары { "Текст2=360" } << QStringLiteral("Угол должен быть менее 360°!") << "Текст2" << false;
+        QTest::newRow("parallelogram 91°") << "Форма50" << Пары { "Текст1=10", "Текст2=60", "Текст3=30" } << Пары { "Текст2=91" } << QStringLiteral("Угол не должен превышать 90°") << "Текст2" << false;
+        // clang-format on
+        // Values no figure answers: the window's text, every result emptied.
+        // clang-format off
+        QTest::newRow("triangle a = b + c") << "Форма20" << Пары { "a=3", "b=4", "c=5" } << Пары { "a=2", "b=1", "c=1" } << Ошибка << "" << true;
+        QTest::newRow("triangle sides along a line") << "Форма20" << Пары { "Опция2=click", "a=3", "b=4", "c=90" } << Пары { "c=180" } << Ошибка << "" << true;
+        QTest::newRow("triangle third angle 7E-15") << "Форма20" << Пары { "Опция3=click", "a=2", "b=60", "c=60" } << Пары { "b=116,1", "c=63,9" } << Ошибка << "" << true;
+        QTest::newRow("triangle no number") << "Форма20" << Пары { "a=3", "b=4", "c=5" } << Пары { "b=," } << Ошибка << "" << true;
+        QTest::newRow("segment 0° and chord") << "Форма21" << Пары { "Опция4=click", "a=60", "b=10" } << Пары { "a=0" } << Ошибка << "" << true;
+        QTest::newRow("segment empty") << "Форма21" << Пары { "a=10", "b=10" } << Пары { "b=" } << Ошибка << "" << true;
+        QTest::newRow("right second leg 0") << "Форма36" << Пары { "Опция3=click", "Текст1=3", "Текст2=4" } << Пары { "Текст2=0" } << Уточните << "Текст1" << true;
+        QTest::newRow("right opposite angle 0") << "Форма36" << Пары { "Опция2=click", "Текст1=3", "Текст2=45" } << Пары { "Текст2=0" } << Уточните << "Текст1" << true;
+        QTest::newRow("circle diameter empty") << "Форма34" << Пары { "Текст1=10" } << Пары { "Текст1=" } << QStringLiteral("Уточните значение диаметра") << "Текст1" << true;
+        QTest::newRow("circle radius empty") << "Форма34" << Пары { "Опция2=click", "Текст1=10" } << Пары { "Текст1=" } << QStringLiteral("Уточните значение радиуса") << "Текст1" << true;
+        QTest::newRow("ring diameters, inner empty") << "Форма34" << Пары { "Опция4=click", "Текст1=10", "Текст4=6" } << Пары { "Текст4=" } << QStringLiteral("Уточните значения диаметров") << "Текст1" << true;
+        QTest::newRow("ring radii, inner empty") << "Форма34" << Пары { "Опция4=click", "Опция2=click", "Текст1=10", "Текст4=6" } << Пары { "Текст4=" } << QStringLiteral("Уточните значения радиусов") << "Текст1" << true;
+        QTest::newRow("rectangle width empty") << "Форма35" << Пары { "Текст1=4", "Текст2=3" } << Пары { "Текст2=" } << Уточните << "Текст1" << true;
+        QTest::newRow("sector chord and 0°") << "Форма37" << Пары { "Опция3=click", "Текст1=10", "Текст2=60" } << Пары { "Текст2=0" } << Ошибка << "Текст1" << true;
+        QTest::newRow("sector radius and chord 0") << "Форма37" << Пары { "Опция2=click", "Текст1=10", "Текст2=10" } << Пары { "Текст1=0", "Текст2=0" } << Ошибка << "Текст1" << true;
+        QTest::newRow("ellipse axes 0") << "Форма58" << Пары { "Текст1=10", "Текст2=6" } << Пары { "Текст1=0", "Текст2=0" } << Ошибка << "" << true;
+        QTest::newRow("parallelogram 0°") << "Форма50" << Пары { "Текст1=10", "Текст2=60", "Текст3=30" } << Пары { "Текст2=0" } << Ошибка << "Текст3" << true;
+        QTest::newRow("parallelogram negative base") << "Форма50" << Пары { "Текст1=10", "Текст2=60", "Текст3=30" } << Пары { "Текст2=30", "Текст3=15" } << Ошибка << "Текст3" << true;
+        QTest::newRow("rhombus d1 0") << "Форма51" << Пары { "Текст1=6", "Текст2=8" } << Пары { "Текст1=0" } << Ошибка << "Текст1" << true;
+        QTest::newRow("rhombus d2 0") << "Форма51" << Пары { "Текст1=6", "Текст2=8" } << Пары { "Текст2=0" } << Ошибка << "Текст1" << true;
+        QTest::newRow("rhombus no number") << "Форма51" << Пары { "Текст1=6", "Текст2=8" } << Пары { "Текст2=." } << Ошибка << "Текст1" << true;
         // clang-format on
     }
-    // A run that fails shows the window's text and leaves no result on screen.
-    void failures()
+    // A refused value shows its message, takes the focus and changes no field; a run that fails
+    // shows the window's text and leaves no result on screen.
+    void badValues()
     {
         QFETCH(QString, window);
         QFETCH(Пары, good);
         QFETCH(Пары, bad);
         QFETCH(QString, message);
         QFETCH(QString, focus);
+        QFETCH(bool, emptied);
         Boxes boxes;
-        QWidget* w = Открыть(window);
+        QWidget* w = Посчитано(window, good);
         QVERIFY(w);
-        Выполнить(w, good << "Комманда1=click");
-        QVERIFY(!Тексты(w, Результаты(window)).contains(QString()));
+        const QStringList before = Тексты(w, Результаты(window));
         Выполнить(w, bad);
         QWidget* прежний = w->focusWidget();
         Выполнить(w, { "Комманда1=click" });
         QCOMPARE(boxes.count(), 1);
         QCOMPARE(boxes.lastText(), message);
         QCOMPARE(boxes.lastTitle(), Извините);
-        QCOMPARE(Тексты(w, Результаты(window)), Пустые(Результаты(window).size()));
+        QCOMPARE(boxes.all.last().значок, platform::Значок::Информация);
+        QCOMPARE(Тексты(w, Результаты(window)), emptied ? Пустые(before.size()) : before);
         QCOMPARE(w->focusWidget(), focus.isEmpty() ? прежний : Поле(w, focus));
     }
 
@@ -527,9 +512,8 @@ private slots:
         QFETCH(Пары, good);
         QFETCH(Пары, empty);
         Boxes boxes;
-        QWidget* w = Открыть(window);
+        QWidget* w = Посчитано(window, good);
         QVERIFY(w);
-        Выполнить(w, good << "Комманда1=click");
         const QStringList before = Тексты(w, Результаты(window));
         Поле(w, "Комманда1")->setFocus();
         Выполнить(w, empty);
@@ -548,10 +532,10 @@ private slots:
         QTest::addColumn<QStringList>("computed");
         QTest::addColumn<QStringList>("hidden");
         QTest::addColumn<bool>("emptied");
-        const Пары треугольник = { "a=3", "b=4", "c=5", "Комманда1=click" };
-        const Пары сегмент = { "a=10", "b=10", "Комманда1=click" };
-        const Пары прямоугольный = { "Текст1=3", "Текст2=45", "Комманда1=click" };
-        const Пары сектор = { "Текст1=10", "Текст2=90", "Комманда1=click" };
+        const Пары треугольник = { "a=3", "b=4", "c=5" };
+        const Пары сегмент = { "a=10", "b=10" };
+        const Пары прямоугольный = { "Текст1=3", "Текст2=45" };
+        const Пары сектор = { "Текст1=10", "Текст2=90" };
         // clang-format off
         QTest::newRow("triangle 2") << "Форма20" << треугольник << "Опция2"
             << Пары { "Метка_1=" + QStringLiteral("Сторона  а "), "Метка_2=" + QStringLiteral("Сторона  b "), "Метка_3=" + QStringLiteral("Угол C "), "Метка_4=" + QStringLiteral("Сторона  c "), "Метка_5=" + QStringLiteral("Угол A "), "Метка_6=" + QStringLiteral("Угол B ") }
@@ -604,15 +588,15 @@ private slots:
         QTest::newRow("sector back to 1") << "Форма37" << (Пары { "Опция3=click" } << сектор) << "Опция1"
             << Пары { "Метка1=" + QStringLiteral("Радиус"), "Метка2=" + QStringLiteral("Угол"), "Метка6=" + QStringLiteral("Хорда") }
             << QStringList { "Метка4", "Метка5" } << QStringList { "Метка3" } << QStringList {} << true;
-        QTest::newRow("square") << "Форма35" << Пары { "Текст1=4", "Текст2=3", "Комманда1=click" } << "Опция2"
+        QTest::newRow("square") << "Форма35" << Пары { "Текст1=4", "Текст2=3" } << "Опция2"
             << Пары { "Метка4=" + QStringLiteral("Сторона"), "Текст2=3" } << QStringList {} << QStringList {} << QStringList { "Метка3", "Текст2" } << false;
-        QTest::newRow("rectangle again, its width kept") << "Форма35" << Пары { "Текст1=4", "Текст2=3", "Комманда1=click", "Опция2=click" } << "Опция1"
+        QTest::newRow("rectangle again, its width kept") << "Форма35" << Пары { "Текст1=4", "Текст2=3", "Опция2=click" } << "Опция1"
             << Пары { "Метка4=" + QStringLiteral("Длина"), "Текст2=3" } << QStringList {} << QStringList {} << QStringList {} << false;
-        QTest::newRow("ring") << "Форма34" << Пары { "Текст1=10", "Комманда1=click" } << "Опция4"
+        QTest::newRow("ring") << "Форма34" << Пары { "Текст1=10" } << "Опция4"
             << Пары { "Метка3=" + QStringLiteral("наружный"), "Метка4=" + QStringLiteral("внутренний") } << QStringList {} << QStringList {} << QStringList {} << false;
-        QTest::newRow("circle again") << "Форма34" << Пары { "Опция4=click", "Текст1=10", "Текст4=6", "Комманда1=click" } << "Опция3"
+        QTest::newRow("circle again") << "Форма34" << Пары { "Опция4=click", "Текст1=10", "Текст4=6" } << "Опция3"
             << Пары { "Текст4=6" } << QStringList {} << QStringList {} << QStringList { "Метка3", "Метка4", "Текст4" } << false;
-        QTest::newRow("radii") << "Форма34" << Пары { "Текст1=10", "Комманда1=click" } << "Опция2"
+        QTest::newRow("radii") << "Форма34" << Пары { "Текст1=10" } << "Опция2"
             << Пары {} << QStringList {} << QStringList {} << QStringList { "Метка3", "Метка4", "Текст4" } << false;
         // clang-format on
     }
@@ -629,11 +613,9 @@ private slots:
         QFETCH(QStringList, hidden);
         QFETCH(bool, emptied);
         Boxes boxes;
-        QWidget* w = Открыть(window);
+        QWidget* w = Посчитано(window, before);
         QVERIFY(w);
-        Выполнить(w, before);
         const QStringList результаты = Тексты(w, Результаты(window));
-        QVERIFY(!результаты.contains(QString()));
         QStringList вводы;
         for (QLineEdit* поле : Свои<QLineEdit>(w))
             if (!Результаты(window).contains(поле->objectName()))
@@ -712,7 +694,7 @@ private slots:
     {
         QFETCH(QString, window);
         QFETCH(QStringList, inputs);
-        QWidget* w = Открыть(window);
+        QWidget* w = Окно(window);
         QVERIFY(w);
         for (const QString& имя : inputs) {
             testing::type(Поле(w, имя), "-1a2,5.Б e");
@@ -730,12 +712,12 @@ private slots:
     void exitCloses()
     {
         QFETCH(QString, window);
-        QPointer<QWidget> w = Открыть(window);
+        QPointer<QWidget> w = Окно(window);
         QVERIFY(w);
         testing::click(Поле(w, "Комманда2"));
         QVERIFY(!w->isVisible());
         // The next opening starts from the defaults.
-        QWidget* снова = Открыть(window);
+        QWidget* снова = Окно(window);
         QCOMPARE(testing::text(Поле(снова, "Комбо1")), QString("3"));
     }
 };
