@@ -116,6 +116,9 @@ void ОкноФигуры::Способы(QList<СпособФигуры> спи
         первая->setChecked(true);
     else
         Показать(0);
+    // The window opens ready for the first value.
+    if (!входы.isEmpty())
+        входы.first()->setFocus();
 }
 
 void ОкноФигуры::ОдинСпособ(Формула формула)
