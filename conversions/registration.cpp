@@ -1,9 +1,13 @@
 #include "conversions/registration.h"
 
+#include "conversions/number_words.h"
 #include "platform/windows.h"
 
 namespace conversions {
 
-void registerWindows() { }
+void registerWindows()
+{
+    platform::ЗарегистрироватьОкно<Форма47>(QStringLiteral("Форма47"));
+}
 
 } // namespace conversions

@@ -1,9 +1,15 @@
-// The conversions: numbers and sums in words and Roman numerals.
+// The conversions: numbers and sums in words, Roman numerals and the
+// number-in-words window, driven as a person does.
+#include "conversions/number_words.h"
 #include "conversions/roman.h"
 #include "conversions/words.h"
+#include "main/main_window.h"
 #include "platform/number.h"
+#include "platform/system.h"
 #include "tests/support/support.h"
 
+#include <QApplication>
+#include <QMouseEvent>
 #include <QtTest>
 
 using namespace Qt::StringLiterals;
@@ -200,16 +206,226 @@ private slots:
     QCOMPARE(conversions::ВРимское(value), roman);
   }
 
-private:
-  static QString sum(const QString &currency, const QString &value) {
-    if (currency == u"рубль"_s)
-      return conversions::СуммаРубли(value);
-    if (currency == u"доллар"_s)
-      return conversions::СуммаДоллары(value);
-    if (currency == u"евро"_s)
-      return conversions::СуммаЕвро(value);
-    return conversions::СуммаМарки(value);
+  // ---- Number-in-words window ----
+
+  // Opening spells register Y in roubles and puts the words on the clipboard; a
+  // Y that is no number gives one message and keeps the clipboard.
+  void wordsWindowOpensFromY_data() {
+    QTest::addColumn<QString>("y");
+    QTest::addColumn<QString>("words");
+    QTest::addColumn<QString>("roman");
+    QTest::addColumn<QString>("message");
+    QTest::newRow("zero") << u"0"_s << u"ноль рублей, ноль копеек"_s
+                          << QString() << QString();
+    QTest::newRow("huge") << u"1E+300"_s << u"<много> рублей, ноль копеек"_s
+                          << QString() << QString();
+    QTest::newRow("twelve")
+        << u"12,7"_s << u"двенадцать рублей, семьдесят копеек"_s << u"XII"_s
+        << QString();
+    QTest::newRow("negative") << u"-5"_s << u"минус пять рублей, ноль копеек"_s
+                              << QString() << QString();
+    QTest::newRow("empty") << QString() << QString() << QString()
+                           << u"Ошибка в числе!"_s;
+    QTest::newRow("letters")
+        << u"abc"_s << QString() << QString() << u"Ошибка в числе!"_s;
   }
+  void wordsWindowOpensFromY() {
+    QFETCH(QString, y);
+    QFETCH(QString, words);
+    QFETCH(QString, roman);
+    QFETCH(QString, message);
+    Boxes boxes;
+    setRegisterY(y);
+    platform::ПоместитьВБуфер(u"прежнее"_s);
+    auto *w = testing::open<Форма47>();
+    QCOMPARE(text(w->N), y);
+    QCOMPARE(w->Комбо1->currentText(), u"рубль"_s);
+    QCOMPARE(w->Комбо2->currentText(), u"Муж.род"_s);
+    QVERIFY(w->Комбо2->isHidden());
+    QCOMPARE(w->Метка1->text(), words);
+    QCOMPARE(w->Метка2->text(), u"Римское"_s);
+    QCOMPARE(w->Комманда1->toolTip(),
+             u"Запись числа прописью и занесение этой записи в буфер"_s);
+    QCOMPARE(w->N->toolTip(), u"Для обнуления результата кликните дважды"_s);
+    QCOMPARE(w->height(), platform::Пикселей(2040));
+    if (message.isEmpty()) {
+      QCOMPARE(boxes.count(), 0);
+      QCOMPARE(platform::ТекстБуфера(), words);
+      QCOMPARE(w->Текст1->isHidden(), roman.isEmpty());
+      QCOMPARE(w->Метка2->isHidden(), roman.isEmpty());
+      QCOMPARE(text(w->Текст1), roman);
+    } else {
+      QCOMPARE(boxes.count(), 1);
+      QCOMPARE(boxes.lastText(), message);
+      QCOMPARE(boxes.lastTitle(), u"Извините, но ..."_s);
+      QCOMPARE(platform::ТекстБуфера(), u"прежнее"_s);
+      QCOMPARE(w->focusWidget(), w->N);
+    }
+    if (y == u"12,7"_s)
+      testing::shoot(w, u"Форма47"_s);
+  }
+
+  // "Перевод" shows the numeral of the number as typed, not rounded, only from
+  // 1 to 3999.
+  void wordsWindowRoman_data() {
+    QTest::addColumn<QString>("number");
+    QTest::addColumn<QString>("roman");
+    QTest::newRow("3999") << u"3999"_s << u"MMMCMXCIX"_s;
+    QTest::newRow("12,7") << u"12,7"_s << u"XII"_s;
+    QTest::newRow("1,5") << u"1,5"_s << u"I"_s;
+    QTest::newRow("4000") << u"4000"_s << QString();
+    QTest::newRow("3999,5") << u"3999,5"_s << QString();
+    QTest::newRow("0") << u"0"_s << QString();
+    QTest::newRow("0,99") << u"0,99"_s << QString();
+  }
+  void wordsWindowRoman() {
+    QFETCH(QString, number);
+    QFETCH(QString, roman);
+    setRegisterY(u"7"_s);
+    auto *w = testing::open<Форма47>();
+    QCOMPARE(text(w->Текст1), u"VII"_s);
+    testing::retype(w->N, number);
+    QCOMPARE(text(w->Текст1), u"VII"_s); // typing converts nothing
+    testing::click(w->Комманда1);
+    QCOMPARE(w->Текст1->isHidden(), roman.isEmpty());
+    QCOMPARE(w->Метка2->isHidden(), roman.isEmpty());
+    if (!roman.isEmpty())
+      QCOMPARE(text(w->Текст1), roman);
+    QCOMPARE(platform::ТекстБуфера(), w->Метка1->text());
+  }
+
+  // The words follow the choice: "слово" shows the gender list, whose new
+  // choice waits for the next run; another currency hides it again.
+  void wordsWindowChoices() {
+    setRegisterY(u"21"_s);
+    auto *w = testing::open<Форма47>();
+    testing::choose(w->Комбо1, u"слово"_s);
+    QVERIFY(!w->Комбо2->isHidden());
+    QCOMPARE(w->Метка1->text(), u"двадцать один"_s);
+    testing::choose(w->Комбо2, u"Жен.род"_s);
+    QCOMPARE(w->Метка1->text(), u"двадцать один"_s);
+    testing::click(w->Комманда1);
+    QCOMPARE(w->Метка1->text(), u"двадцать одна"_s);
+    QCOMPARE(platform::ТекстБуфера(), u"двадцать одна"_s);
+    testing::shoot(w, u"Форма47-слово"_s);
+    testing::choose(w->Комбо2, u"Ср.род"_s);
+    testing::choose(w->Комбо1, u"слово"_s);
+    QCOMPARE(w->Метка1->text(), u"двадцать одно"_s);
+    const QList<std::pair<QString, QString>> currencies = {
+        {u"евро"_s, u"двадцать один евро, ноль евроцентов"_s},
+        {u"доллар"_s, u"двадцать один доллар, ноль центов"_s},
+        {u"марка"_s, u"двадцать одна марка, ноль пфеннингов"_s},
+        {u"рубль"_s, u"двадцать один рубль, ноль копеек"_s},
+    };
+    for (const auto &[currency, words] : currencies) {
+      testing::choose(w->Комбо1, currency);
+      QVERIFY(w->Комбо2->isHidden());
+      QCOMPARE(w->Метка1->text(), words);
+      QCOMPARE(platform::ТекстБуфера(), words);
+    }
+    QCOMPARE(w->Комбо1->count(), 5);
+    QCOMPARE(w->Комбо2->count(), 3);
+  }
+
+  // A typed choice that is no item writes no words and copies nothing.
+  void wordsWindowUnknownChoice_data() {
+    QTest::addColumn<QString>("what");
+    QTest::addColumn<QString>("gender");
+    QTest::newRow("currency") << u"юань"_s << QString();
+    QTest::newRow("gender") << u"слово"_s << u"средний"_s;
+  }
+  void wordsWindowUnknownChoice() {
+    QFETCH(QString, what);
+    QFETCH(QString, gender);
+    Boxes boxes;
+    setRegisterY(u"5"_s);
+    auto *w = testing::open<Форма47>();
+    testing::click(w->Комманда1);
+    QVERIFY(!w->Текст1->isHidden());
+    testing::retype(w->Комбо1->lineEdit(), what);
+    if (!gender.isEmpty()) {
+      w->Комбо2->show();
+      testing::retype(w->Комбо2->lineEdit(), gender);
+    }
+    QCOMPARE(w->Метка1->text(),
+             u"пять рублей, ноль копеек"_s); // typing runs nothing
+    platform::ПоместитьВБуфер(u"прежнее"_s);
+    testing::click(w->Комманда1);
+    QCOMPARE(w->Комбо2->isHidden(), gender.isEmpty());
+    QCOMPARE(w->Метка1->text(), QString());
+    QVERIFY(w->Текст1->isHidden());
+    QVERIFY(w->Метка2->isHidden());
+    QCOMPARE(platform::ТекстБуфера(), u"прежнее"_s);
+    QCOMPARE(w->Комбо1->count(), 5);
+    QCOMPARE(boxes.count(), 0);
+  }
+
+  // An emptied number gives one message; words, clipboard and numeral stay.
+  void wordsWindowEmptyNumber() {
+    Boxes boxes;
+    setRegisterY(u"12"_s);
+    auto *w = testing::open<Форма47>();
+    testing::click(w->Комманда1);
+    QCOMPARE(text(w->Текст1), u"XII"_s);
+    w->show();
+    testing::key(w->N, Qt::Key_End);
+    testing::key(w->N, Qt::Key_Backspace, u"\b"_s);
+    testing::key(w->N, Qt::Key_Backspace, u"\b"_s);
+    QCOMPARE(text(w->N), QString());
+    testing::click(w->Комманда1);
+    QCOMPARE(boxes.count(), 1);
+    QCOMPARE(boxes.lastText(), u"Ошибка в числе!"_s);
+    QCOMPARE(w->Метка1->text(), u"двенадцать рублей, ноль копеек"_s);
+    QCOMPARE(platform::ТекстБуфера(), u"двенадцать рублей, ноль копеек"_s);
+    QCOMPARE(text(w->Текст1), u"XII"_s);
+    QVERIFY(!w->Текст1->isHidden());
+    QCOMPARE(w->focusWidget(), w->N);
+  }
+
+  // Only digits and the comma can be typed into the number.
+  void wordsWindowFilter() {
+    setRegisterY(u"0"_s);
+    auto *w = testing::open<Форма47>();
+    testing::retype(w->N, u"-1.5,2a"_s);
+    QCOMPARE(text(w->N), u"15,2"_s);
+  }
+
+  // A double-click on the number sets it to zero and spells that; the numeral
+  // goes with it.
+  void wordsWindowDoubleClickZero() {
+    setRegisterY(u"12"_s);
+    auto *w = testing::open<Форма47>();
+    testing::click(w->Комманда1);
+    QVERIFY(!w->Текст1->isHidden());
+    testing::choose(w->Комбо1, u"марка"_s);
+    testing::doubleClick(w->N);
+    QCOMPARE(text(w->N), u"0"_s);
+    QCOMPARE(w->Метка1->text(), u"ноль марок, ноль пфеннингов"_s);
+    QCOMPARE(platform::ТекстБуфера(), u"ноль марок, ноль пфеннингов"_s);
+    QVERIFY(w->Текст1->isHidden());
+    QVERIFY(w->Метка2->isHidden());
+  }
+
+  // The window follows the mouse with the left button held over its background
+  // or the words.
+  void wordsWindowDrag_data() {
+    QTest::addColumn<bool>("overWords");
+    QTest::newRow("background") << false;
+    QTest::newRow("words") << true;
+  }
+  void wordsWindowDrag() {
+    QFETCH(bool, overWords);
+    auto *w = testing::open<Форма47>();
+    QWidget *over = overWords ? static_cast<QWidget *>(w->Метка1) : w;
+    const QPoint start = w->pos();
+    move(over, QPoint(10, 10), Qt::LeftButton);
+    move(over, QPoint(40, 25), Qt::LeftButton);
+    QCOMPARE(w->pos(), start + QPoint(30, 15));
+    move(over, QPoint(60, 60), Qt::NoButton);
+    QCOMPARE(w->pos(), start + QPoint(30, 15));
+  }
+
+private:
 };
 
 QTEST_MAIN(ConversionsTest)
