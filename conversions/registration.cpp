@@ -1,12 +1,14 @@
 #include "conversions/registration.h"
 
 #include "conversions/number_words.h"
+#include "conversions/units.h"
 #include "platform/windows.h"
 
 namespace conversions {
 
 void registerWindows()
 {
+    platform::ЗарегистрироватьОкно<Форма40>(QStringLiteral("Форма40"));
     platform::ЗарегистрироватьОкно<Форма47>(QStringLiteral("Форма47"));
 }
 

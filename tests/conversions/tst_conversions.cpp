@@ -1,7 +1,9 @@
-// The conversions: numbers and sums in words, Roman numerals and the
-// number-in-words window, driven as a person does.
+// The conversions: numbers and sums in words, Roman numerals, the
+// number-in-words window, and the unit window with its factor table, driven as
+// a person does.
 #include "conversions/number_words.h"
 #include "conversions/roman.h"
+#include "conversions/units.h"
 #include "conversions/words.h"
 #include "main/main_window.h"
 #include "platform/number.h"
@@ -9,7 +11,9 @@
 #include "tests/support/support.h"
 
 #include <QApplication>
+#include <QListWidget>
 #include <QMouseEvent>
+#include <QSet>
 #include <QtTest>
 
 using namespace Qt::StringLiterals;
@@ -425,7 +429,357 @@ private slots:
     QCOMPARE(w->pos(), start + QPoint(30, 15));
   }
 
+  // ---- Unit conversion window ----
+
+  void unitsWindowOpens() {
+    auto *w = testing::open<Форма40>();
+    QCOMPARE(w->size(),
+             QSize(platform::Пикселей(7005), platform::Пикселей(4095)));
+    QVERIFY(w->Опция1->isChecked());
+    QCOMPARE(text(w->Текст1), u"1"_s);
+    QCOMPARE(text(w->Текст2), QString());
+    QCOMPARE(w->Комбо1->currentText(), QString());
+    QCOMPARE(w->Комбо2->currentText(), QString());
+    QCOMPARE(items(w->Комбо1), (QStringList{u"км"_s, u"м"_s, u"дм"_s, u"см"_s,
+                                            u"мм"_s, u"мк"_s}));
+    QCOMPARE(items(w->Комбо2), items(w->Комбо1));
+    QCOMPARE(w->Метка3->text(), QString());
+    QCOMPARE(w->Метка4->text(), QString());
+    QCOMPARE(w->Список1->currentItem()->text(), u"тера"_s);
+    QCOMPARE(text(w->Текст3), u"1000000000000"_s);
+    QCOMPARE(w->Метка8->text(), u"Т"_s);
+    // Nine options in three columns of three, in caption order down each
+    // column.
+    const QList<QRadioButton *> options = unitOptions(w);
+    const QStringList captions = {u"длины"_s,
+                                  u"площади"_s,
+                                  u"объема"_s,
+                                  u"массы"_s,
+                                  u"силы"_s,
+                                  u"давления"_s,
+                                  u"времени"_s,
+                                  u"скорости линейной"_s,
+                                  u"скорости угловой"_s};
+    for (int i = 0; i < 9; ++i) {
+      QCOMPARE(options[i]->text(), captions[i]);
+      QCOMPARE(options[i]->x(), options[(i / 3) * 3]->x());
+      QCOMPARE(options[i]->y(), options[i % 3]->y());
+      QVERIFY(options[i]->x() + options[i]->sizeHint().width() <=
+              options[i]->parentWidget()->width());
+    }
+    QVERIFY(options[0]->x() < options[3]->x() &&
+            options[3]->x() < options[6]->x());
+    QVERIFY(options[0]->y() < options[1]->y() &&
+            options[1]->y() < options[2]->y());
+    testing::shoot(w, u"Форма40"_s);
+  }
+
+  // Walks the table as a person would, option by option: 44 units in nine
+  // categories, every ordered pair inside a category has a factor that is the
+  // inverse of its reverse and chains through a third unit; no pair joins two
+  // categories.
+  void unitFactorWalk() {
+    auto *w = testing::open<Форма40>();
+    QList<QStringList> categories;
+    for (QRadioButton *option : unitOptions(w)) {
+      chooseOption(option);
+      categories << items(w->Комбо1);
+      QCOMPARE(items(w->Комбо2), categories.last());
+      QCOMPARE(categories.last(),
+               conversions::ЕдиницыКатегории(option->text()));
+    }
+    QList<int> sizes;
+    QStringList all;
+    for (const QStringList &units : categories) {
+      sizes << int(units.size());
+      all << units;
+    }
+    QCOMPARE(sizes, (QList<int>{6, 7, 4, 6, 5, 6, 4, 3, 3}));
+    QCOMPARE(QSet<QString>(all.begin(), all.end()).size(), 44);
+    int pairs = 0;
+    for (const QString &a : all)
+      for (const QString &b : all) {
+        const auto F = conversions::Множитель(a, b);
+        const bool same = category(categories, a) == category(categories, b);
+        QVERIFY2(F.has_value() == same, qPrintable(a + u" → "_s + b));
+        if (!same)
+          continue;
+        QVERIFY(*F != 0 && platform::Finite(*F));
+        QVERIFY(qFuzzyCompare(*F * *conversions::Множитель(b, a), 1.0));
+        if (a == b)
+          QCOMPARE(*F, 1.0);
+        else
+          ++pairs;
+        for (const QString &c : categories[category(categories, a)])
+          QVERIFY(qFuzzyCompare(*F * *conversions::Множитель(b, c),
+                                *conversions::Множитель(a, c)));
+        QVERIFY(!conversions::ПолноеНаименование(a, false).isEmpty());
+      }
+    QCOMPARE(pairs, 188);
+    for (const QString &unit : all)
+      for (QChar c : unit)
+        QVERIFY2(c.script() == QChar::Script_Cyrillic || c == u' ' ||
+                     c == u'.' || c == u'/',
+                 qPrintable(unit));
+    QVERIFY(!conversions::Множитель(QString(), QString()));
+    QVERIFY(!conversions::Множитель(u"км"_s, QString()));
+    QVERIFY(!conversions::Множитель(u"км"_s, u"кг"_s));
+    QVERIFY(!conversions::Множитель(u"миля"_s, u"миля"_s));
+  }
+
+  void unitConversion_data() {
+    QTest::addColumn<int>("option");
+    QTest::addColumn<QString>("from");
+    QTest::addColumn<QString>("to");
+    QTest::addColumn<QString>("amount");
+    QTest::addColumn<QString>("result");
+    const auto row = [](int o, const char *f, const char *t, const char *a,
+                        const char *r) {
+      QTest::addRow("%s %s → %s", a, f, t)
+          << o << QString::fromUtf8(f) << QString::fromUtf8(t)
+          << QString::fromUtf8(a) << QString::fromUtf8(r);
+    };
+    row(1, "км", "м", "1", "1000");
+    row(1, "км", "мк", "1", "1000000000");
+    row(1, "км", "м", "-2", "-2000");
+    row(1, "м", "м", "2,50", "2,5");
+    row(1, "мк", "км", "1", "1E-09");
+    row(2, "га", "кв. м", "1", "10000");
+    row(3, "куб. мм", "куб. м", "1", "1E-09");
+    row(4, "кг", "карат", "1", "5000");
+    row(4, "карат", "г", "1", "0,2");
+    row(4, "карат", "т", "1", "2E-07");
+    row(5, "Н", "кгс", "1", "0,101971621297793");
+    row(5, "кгс", "дин", "1", "980665");
+    row(5, "гс", "сн", "1", "9,80665E-06");
+    row(6, "атм", "мм рт. ст.", "1", "760");
+    row(6, "кгс/кв. см", "мм вод. ст.", "1", "10000");
+    row(6, "бар", "Па", "1", "100000");
+    row(6, "мм вод. ст.", "кгс/кв. см", "10000", "1");
+    row(7, "мс", "ч", "1", "2,77777777777778E-07");
+    row(7, "мин", "ч", "60", "1");
+    row(7, "с", "мин", "90", "1,5");
+    row(8, "км/ч", "м/с", "1", "0,277777777777778");
+    row(8, "км/ч", "м/с", "3,6", "1");
+    row(8, "см/с", "км/ч", "1", "0,036");
+    row(9, "об/мин", "град/с", "1", "6");
+    row(9, "рад/с", "об/мин", "1", "9,54929658551373");
+    row(9, "град/с", "рад/с", "180", "3,14159265358979");
+  }
+  void unitConversion() {
+    QFETCH(int, option);
+    QFETCH(QString, from);
+    QFETCH(QString, to);
+    QFETCH(QString, amount);
+    QFETCH(QString, result);
+    auto *w = testing::open<Форма40>();
+    chooseOption(unitOptions(w)[option - 1]);
+    testing::retype(w->Текст1, amount);
+    testing::choose(w->Комбо1, from);
+    testing::choose(w->Комбо2, to);
+    QCOMPARE(text(w->Текст2), result);
+    testing::retype(w->Текст2, u"x"_s);
+    testing::click(w->Комманда1);
+    QCOMPARE(text(w->Текст2), result);
+  }
+
+  // The names follow the chosen units; a unit with no partner yet shows no
+  // result.
+  void unitNames() {
+    Boxes boxes;
+    auto *w = testing::open<Форма40>();
+    testing::choose(w->Комбо1, u"км"_s);
+    QCOMPARE(w->Метка3->text(), u"километр"_s);
+    QCOMPARE(text(w->Текст2), QString());
+    testing::choose(w->Комбо2, u"м"_s);
+    QCOMPARE(w->Метка4->text(), u"метр"_s);
+    QCOMPARE(text(w->Текст2), u"1000"_s);
+    chooseOption(w->Опция6);
+    testing::choose(w->Комбо1, u"кгс/кв. см"_s);
+    testing::choose(w->Комбо2, u"кгс/кв. см"_s);
+    QCOMPARE(w->Метка3->text(),
+             u"килограмм (силы) на кв. сантиметр (техническая атмосфера)"_s);
+    QCOMPARE(w->Метка4->text(),
+             u"килограмм (силы) на кв. см (техническая атмосфера)"_s);
+    QCOMPARE(text(w->Текст2), u"1"_s);
+    testing::shoot(w, u"Форма40-давление"_s);
+    testing::choose(w->Комбо1, u"бар"_s);
+    testing::choose(w->Комбо2, u"бар"_s);
+    QCOMPARE(w->Метка3->text(), u"бар"_s);
+    QCOMPARE(w->Метка4->text(), u"бар"_s);
+    chooseOption(w->Опция5);
+    testing::choose(w->Комбо1, u"кгс"_s);
+    testing::choose(w->Комбо2, u"гс"_s);
+    QCOMPARE(w->Метка3->text(), u"килограмм\u2022сила"_s);
+    QCOMPARE(w->Метка4->text(), u"грамм\u2022сила"_s);
+    QCOMPARE(text(w->Текст2), u"1000"_s);
+    QCOMPARE(boxes.count(), 0);
+  }
+
+  // No convertible pair empties the result without a message, whatever the
+  // amount holds.
+  void unitPairRefused_data() {
+    QTest::addColumn<QString>("from");
+    QTest::addColumn<QString>("to");
+    QTest::newRow("both empty") << QString() << QString();
+    QTest::newRow("typed no unit") << u"км"_s << u"миля"_s;
+    QTest::newRow("two categories") << u"км"_s << u"кг"_s;
+    QTest::newRow("same no unit") << u"миля"_s << u"миля"_s;
+  }
+  void unitPairRefused() {
+    QFETCH(QString, from);
+    QFETCH(QString, to);
+    Boxes boxes;
+    auto *w = testing::open<Форма40>();
+    testing::choose(w->Комбо1, u"км"_s);
+    testing::choose(w->Комбо2, u"м"_s);
+    QCOMPARE(text(w->Текст2), u"1000"_s);
+    testing::retype(w->Комбо1->lineEdit(), from);
+    testing::retype(w->Комбо2->lineEdit(), to);
+    QCOMPARE(w->Метка3->text(), u"километр"_s); // typing runs nothing
+    QCOMPARE(text(w->Текст2), u"1000"_s);
+    testing::retype(w->Текст1, u"abc"_s);
+    testing::click(w->Комманда1);
+    QCOMPARE(text(w->Текст2), QString());
+    QCOMPARE(boxes.count(), 0);
+    testing::key(w->Комбо1->lineEdit(), Qt::Key_Return, u"\r"_s);
+    QCOMPARE(w->Комбо1->count(), 6);
+    QCOMPARE(w->Комбо2->count(), 6);
+  }
+
+  // An amount that is no number, or a product beyond the range, gives the
+  // message, keeps the former result and puts the focus back; the new name
+  // shows all the same.
+  void unitBadAmount_data() {
+    QTest::addColumn<QString>("amount");
+    QTest::newRow("letters") << u"abc"_s;
+    QTest::newRow("empty") << QString();
+    QTest::newRow("overflow") << u"1E308"_s;
+  }
+  void unitBadAmount() {
+    QFETCH(QString, amount);
+    Boxes boxes;
+    auto *w = testing::open<Форма40>();
+    w->show();
+    testing::choose(w->Комбо1, u"км"_s);
+    testing::choose(w->Комбо2, u"м"_s);
+    testing::retype(w->Текст1, amount);
+    testing::choose(w->Комбо2, u"мк"_s);
+    QCOMPARE(boxes.count(), 1);
+    QCOMPARE(boxes.lastText(), u"Уточните количество меры!"_s);
+    QCOMPARE(boxes.lastTitle(), u"Извините, но ..."_s);
+    QCOMPARE(w->Метка4->text(), u"микрон"_s);
+    QCOMPARE(text(w->Текст2), u"1000"_s);
+    QCOMPARE(w->focusWidget(), w->Текст1);
+    testing::click(w->Комманда1);
+    QCOMPARE(boxes.count(), 2);
+    QCOMPARE(text(w->Текст2), u"1000"_s);
+  }
+
+  // A new category starts the conversion afresh and leaves the prefix panel
+  // alone.
+  void unitCategoryResets() {
+    auto *w = testing::open<Форма40>();
+    pickPrefix(w, u"кило"_s);
+    testing::choose(w->Комбо1, u"км"_s);
+    testing::choose(w->Комбо2, u"м"_s);
+    testing::retype(w->Текст1, u"5"_s);
+    testing::click(w->Комманда1);
+    QCOMPARE(text(w->Текст2), u"5000"_s);
+    chooseOption(w->Опция4);
+    QCOMPARE(text(w->Текст1), u"1"_s);
+    QCOMPARE(text(w->Текст2), QString());
+    QCOMPARE(w->Метка3->text(), QString());
+    QCOMPARE(w->Метка4->text(), QString());
+    QCOMPARE(w->Комбо1->currentText(), QString());
+    QCOMPARE(w->Комбо2->currentText(), QString());
+    QCOMPARE(items(w->Комбо1), (QStringList{u"т"_s, u"ц"_s, u"кг"_s, u"г"_s,
+                                            u"мг"_s, u"карат"_s}));
+    QCOMPARE(text(w->Текст3), u"1000"_s);
+    QCOMPARE(w->Метка8->text(), u"к"_s);
+  }
+
+  void unitPrefixes_data() {
+    QTest::addColumn<QString>("prefix");
+    QTest::addColumn<QString>("multiplier");
+    QTest::addColumn<QString>("symbol");
+    const auto row = [](const char *p, const char *m, const char *s) {
+      QTest::addRow("%s", p) << QString::fromUtf8(p) << QString::fromUtf8(m)
+                             << QString::fromUtf8(s);
+    };
+    row("тера", "1000000000000", "Т");
+    row("гига", "1000000000", "Г");
+    row("мега", "1000000", "М");
+    row("кило", "1000", "к");
+    row("гекто", "100", "г");
+    row("дека", "10", "да");
+    row("деци", "0,1", "д");
+    row("санти", "0,01", "с");
+    row("милли", "0,001", "м");
+    row("микро", "1E-06", "мк");
+    row("нано", "1E-09", "н");
+    row("пико", "1E-12", "п");
+  }
+  void unitPrefixes() {
+    QFETCH(QString, prefix);
+    QFETCH(QString, multiplier);
+    QFETCH(QString, symbol);
+    auto *w = testing::open<Форма40>();
+    QCOMPARE(w->Список1->count(), 12);
+    pickPrefix(w, prefix);
+    QCOMPARE(text(w->Текст3), multiplier);
+    QCOMPARE(w->Метка8->text(), symbol);
+    QCOMPARE(text(w->Текст1), u"1"_s);
+    QCOMPARE(text(w->Текст2), QString());
+  }
+
+  void unitHandBack() {
+    auto *w = testing::open<Форма40>();
+    pickPrefix(w, u"кило"_s);
+    testing::doubleClick(w->Текст3);
+    QCOMPARE(testing::registerX(), u"1000"_s);
+    testing::choose(w->Комбо1, u"см"_s);
+    testing::choose(w->Комбо2, u"мм"_s);
+    testing::doubleClick(w->Текст2);
+    QCOMPARE(testing::registerX(), u"10"_s);
+    testing::choose(w->Комбо2, u"км"_s);
+    QCOMPARE(text(w->Текст2), u"1E-05"_s);
+    chooseOption(w->Опция2);
+    testing::doubleClick(w->Текст2);
+    QCOMPARE(testing::registerX(), QString());
+  }
+
 private:
+  static QStringList items(const QComboBox *combo) {
+    QStringList list;
+    for (int i = 0; i < combo->count(); ++i)
+      list << combo->itemText(i);
+    return list;
+  }
+  static void chooseOption(QRadioButton *option) {
+    QTest::mouseClick(option, Qt::LeftButton, {},
+                      QPoint(6, option->height() / 2));
+  }
+  static QList<QRadioButton *> unitOptions(Форма40 *w) {
+    return {w->Опция1, w->Опция2, w->Опция3, w->Опция4, w->Опция5,
+            w->Опция6, w->Опция7, w->Опция8, w->Опция9};
+  }
+  static int category(const QList<QStringList> &categories,
+                      const QString &unit) {
+    for (int i = 0; i < categories.size(); ++i)
+      if (categories[i].contains(unit))
+        return i;
+    return -1;
+  }
+  // Clicks the prefix with the mouse, as a person picks it.
+  static void pickPrefix(Форма40 *w, const QString &prefix) {
+    const QList<QListWidgetItem *> found =
+        w->Список1->findItems(prefix, Qt::MatchExactly);
+    QCOMPARE_NE(found.size(), 0);
+    w->Список1->scrollToItem(found.first());
+    QTest::mouseClick(w->Список1->viewport(), Qt::LeftButton, {},
+                      w->Список1->visualItemRect(found.first()).center());
+  }
 };
 
 QTEST_MAIN(ConversionsTest)
