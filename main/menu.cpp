@@ -150,7 +150,7 @@ void добавитьПункты(Форма1* форма, QMenu* menu, std::ini
         const QString окно = текст(пункт.окно);
         action->setEnabled(platform::ОкноЕсть(окно));
         QObject::connect(action, &QAction::triggered, форма, [форма, окно] {
-            if (окно == QLatin1String("Форма47"))
+            if (окно == QStringLiteral("Форма47"))
                 форма->X_Y->setFocus();
             открыть(окно);
         });
