@@ -359,6 +359,8 @@ void Форма1::ПостроитьЭлементы()
     // the fields keep their own tooltips.
     for (QLineEdit* field : { Поле1, Поле2, П4 })
         platform::ПоказыватьСНачала(field);
+    // Memory 1 is narrow: a long number in exponent form is drawn smaller so its exponent shows.
+    platform::СжиматьДоШирины(П4, 5);
     // A stored number shows whole: a scroll bar brings in what the list is too narrow for.
     Список1->setTextElideMode(Qt::ElideNone);
     Список1->setHorizontalScrollBarPolicy(Qt::ScrollBarAsNeeded);

@@ -66,6 +66,41 @@ private:
 
 } // namespace
 
+namespace {
+class Shrink : public QObject {
+public:
+    Shrink(QLineEdit* поле, double наименьший)
+        : QObject(поле)
+        , поле(поле)
+        , свой(поле->font())
+        , наименьший(наименьший)
+    {
+        connect(поле, &QLineEdit::textChanged, this, [this] { Уместить(); });
+        Уместить();
+    }
+
+private:
+    void Уместить()
+    {
+        QFont шрифт = свой;
+        поле->setFont(шрифт);
+        while (НеПомещается(поле) && шрифт.pointSizeF() - 0.25 >= наименьший) {
+            шрифт.setPointSizeF(шрифт.pointSizeF() - 0.25);
+            поле->setFont(шрифт);
+        }
+    }
+
+    QLineEdit* поле;
+    QFont свой;
+    double наименьший;
+};
+} // namespace
+
+void СжиматьДоШирины(QLineEdit* поле, double наименьший)
+{
+    new Shrink(поле, наименьший);
+}
+
 void ПоказыватьСНачала(QLineEdit* поле, bool подсказка)
 {
     new ShowStart(поле, подсказка);

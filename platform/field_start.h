@@ -11,4 +11,9 @@ namespace platform {
 // `подсказка` false, or a tooltip the window sets itself, keeps the field's own tooltip.
 void ПоказыватьСНачала(QLineEdit* поле, bool подсказка = true);
 
+// For a field whose width and font are fixed (a memory display): a text wider than the field is
+// drawn in a smaller font, down to `наименьший` points, so a long number shows whole rather
+// than cut; the field's own font comes back for a text that fits.
+void СжиматьДоШирины(QLineEdit* поле, double наименьший);
+
 } // namespace platform

@@ -1130,6 +1130,20 @@ private slots:
         QCOMPARE(ф->П4->text(), QStringLiteral("1E+308"));
     }
 
+    // Memory 1 keeps its width: a number in exponent form is drawn smaller so that its
+    // exponent shows too, and a short one gets the field's own font back.
+    void memoryOneShowsAnExponentWhole()
+    {
+        набрать(ф, "clip:-1,23456789012346E+100 paste = M+");
+        QCOMPARE(ф->П4->text(), QStringLiteral("-1,23456789012346E+100"));
+        QVERIFY(ф->П4->font().pointSizeF() < 8.25);
+        QVERIFY(ф->П4->fontMetrics().horizontalAdvance(ф->П4->text()) <= ф->П4->width() - 6);
+        testing::shoot(ф, "main_calculator_memory_exponent");
+        набрать(ф, "MC");
+        QCOMPARE(ф->П4->text(), QStringLiteral("0"));
+        QCOMPARE(ф->П4->font().pointSizeF(), 8.25);
+    }
+
     // A number wider than a memory or register field reads from its sign and first digits;
     // the fields keep their own tooltips.
     void longNumbersShowFromTheirFirstCharacter_data()
