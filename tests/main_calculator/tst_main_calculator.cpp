@@ -1179,7 +1179,9 @@ private slots:
                     left = x;
                     break;
                 }
-        QVERIFY2(left < 8, qPrintable(QStringLiteral("text starts at %1 px").arg(left)));
+        // A text drawn whole (memory 1 draws a long one smaller) shows its first character too.
+        const bool whole = поле->fontMetrics().horizontalAdvance(text) <= поле->width() - 6;
+        QVERIFY2(left < 8 || whole, qPrintable(QStringLiteral("text starts at %1 px").arg(left)));
         const QString tooltip = field == QStringLiteral("П4")
             ? QStringLiteral("Память 1 (суммирует значения из регистра Y)")
             : QStringLiteral("Регистр X");
