@@ -27,6 +27,8 @@ QLabel* НадписьВРамке(QWidget* parent, const QString& имя, doubl
     метка->setAutoFillBackground(true);
     QPalette палитра = метка->palette();
     палитра.setColor(QPalette::Window, палитра.color(QPalette::Base));
+    // The sunken border's lower and right edges stay visible on a white window.
+    палитра.setColor(QPalette::Light, QColor(192, 192, 192));
     метка->setPalette(палитра);
     return метка;
 }

@@ -136,8 +136,10 @@ void Форма32::Разместить()
         области << QString::fromUtf16(стандарт.область);
         швы << QString::fromUtf16(стандарт.швы);
     }
-    const int строка = std::max(
-        welding::ВысотаДляТекстов(Метка1_2, названия), welding::ВысотаДляТекстов(Метка1_3, области));
+    // The list shows all eight standards; the labels their longest name and scope.
+    const int всеСтандарты = Список1->sizeHintForRow(0) * Список1->count() + 2 * Список1->frameWidth();
+    const int строка = std::max({ всеСтандарты, welding::ВысотаДляТекстов(Метка1_2, названия),
+        welding::ВысотаДляТекстов(Метка1_3, области) });
     Список1->setGeometry(слева, y, platform::Пикселей(1095), строка);
     Метка1_2->setGeometry(Список1->geometry().right() + 4, y, Метка1_2->width(), строка);
     Метка1_3->setGeometry(Метка1_2->geometry().right() + 4, y, Метка1_3->width(), строка);

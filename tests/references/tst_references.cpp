@@ -332,8 +332,11 @@ void ReferencesTest::designationLayout()
     QVERIFY(centre - 6 >= gapStart - 1 && centre + 6 <= gapEnd + 1);
     for (QRadioButton* option : w->Знаки)
         QCOMPARE(option->size(), QSize(17, 17));
+
     QVERIFY(w->Рисунок2->geometry().bottom() < w->height());
     QVERIFY(w->Список1->geometry().bottom() < w->Рисунок3->y());
+    // All eight standards show without scrolling.
+    QVERIFY(w->Список1->visualItemRect(w->Список1->item(7)).bottom() < w->Список1->viewport()->height());
 }
 
 namespace {
@@ -383,10 +386,7 @@ void ReferencesTest::termsEveryTerm()
         QCOMPARE(visiblePictures(w), term.рисунок ? QList<int>({ term.рисунок }) : QList<int>());
         if (term.рисунок) {
             ++owners[term.рисунок];
-            if (term.рисунок == 6)
-                testing::shoot(w, u"welding_terms_root"_s);
-            if (term.рисунок == 12)
-                testing::shoot(w, u"welding_terms_convexity"_s);
+            testing::shoot(w, u"welding_terms_%1"_s.arg(term.рисунок));
         }
     }
     QCOMPARE(owners.size(), 13);
