@@ -941,6 +941,20 @@ void TestPlates::look()
     pick(w, QStringLiteral("21010"));
     testing::shoot(w, QStringLiteral("plates_21010"));
     QVERIFY(w->Назначение->height() >= w->Назначение->heightForWidth(w->Назначение->width()));
+    // The thirty pictograms, each pixel shown four times over.
+    QWidget sheet;
+    sheet.setObjectName(QStringLiteral("sheet"));
+    sheet.resize(6 * 136, 5 * 150);
+    int n = 0;
+    for (QLabel* held : w->Рамка1->findChildren<QLabel*>()) {
+        auto* big = new QLabel(&sheet);
+        big->setPixmap(held->pixmap().scaled(128, 128, Qt::IgnoreAspectRatio, Qt::FastTransformation));
+        big->setGeometry(n % 6 * 136, n / 6 * 150, 128, 128);
+        auto* name = new QLabel(held->objectName(), &sheet);
+        name->setGeometry(n % 6 * 136, n / 6 * 150 + 128, 128, 20);
+        ++n;
+    }
+    testing::shoot(&sheet, QStringLiteral("plates_pictograms"));
 }
 
 QTEST_MAIN(TestPlates)
