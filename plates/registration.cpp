@@ -1,9 +1,13 @@
 #include "plates/registration.h"
 
+#include "plates/brazed_plates.h"
 #include "platform/windows.h"
 
 namespace plates {
 
-void registerWindows() { }
+void registerWindows()
+{
+    platform::ЗарегистрироватьОкно<Форма59>(QStringLiteral("Форма59"));
+}
 
 } // namespace plates
