@@ -64,24 +64,21 @@ using rolled::ЦелоеСоЗнаком;
 
 void Форма12::AA()
 {
-    СЛовушкой([this] {
+    Прогон({ Текст2, Текст3, Текст4, Текст5 }, [this] {
         // Every size is looked up before anything is computed; each list in its own series.
         std::array<std::optional<double>, 4> m;
         for (int s = 0; s < 4; ++s)
             m[s] = rolled::МассаМетраДвутавра(s + 1, списки()[s]->currentText());
 
         for (int s = 0; s < 4; ++s) {
-            if (!m[s]) {
-                platform::СообщениеОбОшибке(QStringLiteral("Укажите правильно номер сортамента"));
-                списки()[s]->setFocus();
-                return;
-            }
+            if (!m[s])
+                Отказать(QStringLiteral("Укажите правильно номер сортамента"), списки()[s]);
             const double L = N(Текст1->text());
             const double K = N(Kol->text());
             if (Опция1->isChecked())
-                результаты()[s]->setText(T(ЦелоеСоЗнаком(*m[s] * L * K / 10) / 100));
+                Записать(результаты()[s], T(ЦелоеСоЗнаком(*m[s] * L * K / 10) / 100));
             else
-                результаты()[s]->setText(T(ЦелоеСоЗнаком(L * 1000 / *m[s] / K)));
+                Записать(результаты()[s], T(ЦелоеСоЗнаком(L * 1000 / *m[s] / K)));
         }
     });
 }

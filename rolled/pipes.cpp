@@ -168,18 +168,18 @@ double Форма15::Вычислить(double D, double s)
 
 void Форма15::AA()
 {
-    СЛовушкой([this] {
+    Прогон({ Текст1, Текст2 }, [this] {
         rolled::ПлотностьМеталла(Комбо1->currentText()); // a material that is no number fails first
         if (D1->currentText().isEmpty())
             Текст1->clear();
         else
-            Текст1->setText(T(Вычислить(N(D1->currentText()), N(S1->currentText()))));
+            Записать(Текст1, T(Вычислить(N(D1->currentText()), N(S1->currentText()))));
 
         const double d2 = N(D2->text());
         if (d2 == 0) {
             Текст2->clear();
             return;
         }
-        Текст2->setText(T(Вычислить(d2, N(S2->currentText()))));
+        Записать(Текст2, T(Вычислить(d2, N(S2->currentText()))));
     });
 }

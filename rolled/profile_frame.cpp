@@ -96,30 +96,6 @@ void ОкноПрофиля::ЗаполнитьСписок(QComboBox* спис�
         список->setEditText(текст);
 }
 
-void ОкноПрофиля::Прогон(const QList<QLineEdit*>& результаты, const std::function<void()>& шаги)
-{
-    QSet<QLineEdit*> записанныеВПрогоне;
-    записанные = &записанныеВПрогоне;
-    СЛовушкой([&] {
-        try {
-            шаги();
-        } catch (...) {
-            for (QLineEdit* поле : результаты)
-                if (!записанныеВПрогоне.contains(поле))
-                    поле->clear();
-            throw;
-        }
-    });
-    записанные = nullptr;
-}
-
-void ОкноПрофиля::Записать(QLineEdit* результат, const QString& текст)
-{
-    результат->setText(текст);
-    if (записанные)
-        записанные->insert(результат);
-}
-
 void ОкноПрофиля::ПорядокОбхода(std::initializer_list<QWidget*> элементы)
 {
     QWidget* прежний = nullptr;

@@ -72,17 +72,10 @@ protected:
     // none of its handlers.
     static void ЗаполнитьСписок(QComboBox* список, const QStringList& пункты, const QString& текст = {});
 
-    // One compute run in the frame's trap. A run that ends in the box empties every field of
-    // `результаты` that it has not written through Записать, so no earlier result stays beside
-    // a newly chosen size; what the run wrote stays.
-    void Прогон(const QList<QLineEdit*>& результаты, const std::function<void()>& шаги);
-    void Записать(QLineEdit* результат, const QString& текст);
-
     // The Tab key's order through the window's controls, in the order given.
     void ПорядокОбхода(std::initializer_list<QWidget*> элементы);
 
 private:
-    QSet<QLineEdit*>* записанные = nullptr;
 };
 
 // The two bent-profile windows: the kind (Опция3 equal, Опция4 unequal) and the steel group

@@ -13,6 +13,7 @@
 #include <QList>
 #include <QPushButton>
 #include <QRadioButton>
+#include <QSet>
 #include <QString>
 #include <QStringList>
 #include <QWidget>
@@ -66,6 +67,13 @@ protected:
 
     // The compute trap: any failure of the steps shows "Ошибка в выборе параметров".
     void СЛовушкой(const std::function<void()>& шаги);
+    // One compute run in the trap. A run that ends in a box (a failure, or Отказать) empties
+    // every field of `результаты` that it has not written through Записать, so no earlier
+    // result stays beside a newly chosen size; what the run wrote stays.
+    void Прогон(const QList<QLineEdit*>& результаты, const std::function<void()>& шаги);
+    void Записать(QLineEdit* результат, const QString& текст);
+    // Inside a run: shows the window's own message, puts the focus and ends the run.
+    [[noreturn]] void Отказать(const QString& текст, QWidget* фокус);
 
     // The metal list: steel, aluminium, copper, or a typed density; a pick runs `приВыборе`.
     QComboBox* СписокМеталла(
@@ -74,6 +82,7 @@ protected:
     void Кнопки(const std::function<void()>& расчёт, QRectF место1, QRectF место2);
 
 private:
+    QSet<QLineEdit*>* записанные = nullptr;
     // Captions by what is typed and what is computed, the input's new text, results emptied.
     void Направить(const QString& вводом, const QString& результатом, const QString& ввод);
     Направление направление;

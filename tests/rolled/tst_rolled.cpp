@@ -400,10 +400,9 @@ private slots:
         QCOMPARE(boxes.lastTitle(), Извините);
         QCOMPARE(boxes.all.last().значок, platform::Значок::Информация);
         QVERIFY(hasFocus(w, w->D1_T));
-        QCOMPARE(w->Текст2->text(), QStringLiteral("9,46"));
-        QCOMPARE(w->Текст3->text(), QStringLiteral("8,1"));
-        QCOMPARE(w->Текст4->text(), QStringLiteral("27,8"));
-        QCOMPARE(w->Текст5->text(), QStringLiteral("16,9"));
+        // The run wrote nothing: no earlier mass stays beside the size it no longer matches.
+        for (QLineEdit* масса : { w->Текст2, w->Текст3, w->Текст4, w->Текст5 })
+            QVERIFY(масса->text().isEmpty());
     }
 
     // An item's text typed into an editable list, then Enter or leaving the list, is typing,
@@ -490,9 +489,8 @@ private slots:
         QCOMPARE(boxes.lastText(), НеКлюч);
         QVERIFY(hasFocus(w, w->D2_T));
         QCOMPARE(w->Текст2->text(), QStringLiteral("18,92")); // series 1 was written first
-        QCOMPARE(w->Текст3->text(), QStringLiteral("8,1"));
-        QCOMPARE(w->Текст4->text(), QStringLiteral("27,8"));
-        QCOMPARE(w->Текст5->text(), QStringLiteral("16,9"));
+        for (QLineEdit* масса : { w->Текст3, w->Текст4, w->Текст5 })
+            QVERIFY(масса->text().isEmpty());
     }
 
     // clang-format off
@@ -530,7 +528,8 @@ private slots:
         QCOMPARE(boxes.lastTitle(), Извините);
         const QStringList after
             = { w->Текст2->text(), w->Текст3->text(), w->Текст4->text(), w->Текст5->text() };
-        QCOMPARE(after, before);
+        QVERIFY(!before.first().isEmpty());
+        QCOMPARE(after, QStringList(4, QString())); // no mass of the former inputs stays
     }
 
     void ibeamTableWalk()
@@ -696,9 +695,8 @@ private slots:
         QCOMPARE(boxes.count(), 1);
         QCOMPARE(boxes.lastText(), ОшибкаПараметров);
         QCOMPARE(boxes.lastTitle(), Извините);
-        QCOMPARE(w->Площадь->text(), QStringLiteral("1"));
-        QCOMPARE(w->Текст4->text(), QStringLiteral("54,95"));
-        QVERIFY(w->Текст5->text().isEmpty());
+        for (QLineEdit* результат : { w->Площадь, w->Текст4, w->Текст5, w->Текст6 })
+            QVERIFY(результат->text().isEmpty());
         QVERIFY(!w->Метка11->isHidden());
     }
 
@@ -846,7 +844,7 @@ private slots:
         testing::click(w->Комманда1);
         QCOMPARE(boxes.lastText(), ОшибкаПараметров);
         QCOMPARE(w->S1->text(), QStringLiteral("3,14159265358979")); // areas written before the failure
-        QCOMPARE(w->M1->text(), m1);
+        QVERIFY(w->M1->text().isEmpty()); // the mass of the former quantity does not stay
     }
 
     void barLettersInSizeAccepted()
@@ -1009,7 +1007,9 @@ private slots:
         QCOMPARE(boxes.count(), 1);
         QCOMPARE(boxes.lastText(), ОшибкаПараметров);
         QCOMPARE(boxes.lastTitle(), Извините);
-        QCOMPARE(w->Текст2->text(), QStringLiteral("1,66")); // the water-gas step never ran
+        // The run wrote nothing, so no former mass stays.
+        QVERIFY(w->Текст1->text().isEmpty());
+        QVERIFY(w->Текст2->text().isEmpty());
     }
 
     // clang-format off
@@ -1049,7 +1049,7 @@ private slots:
         testing::click(w->Комманда1);
         QCOMPARE(boxes.count(), 1);
         QCOMPARE(boxes.lastText(), ОшибкаПараметров);
-        QCOMPARE(w->Текст1->text(), before);
+        QVERIFY(w->Текст1->text().isEmpty()); // the mass of the former inputs does not stay
     }
 
     // Passing the focus through a diameter list without changing it keeps the chosen wall.
@@ -1243,8 +1243,8 @@ private slots:
         put(w->K, QStringLiteral("0"));
         testing::click(w->Комманда1);
         QCOMPARE(boxes.count(), 2);
-        QCOMPARE(w->M->text(), QStringLiteral("119"));
-        QCOMPARE(w->M1->text(), QStringLiteral("22"));
+        QVERIFY(w->M->text().isEmpty());
+        QVERIFY(w->M1->text().isEmpty());
     }
 
     void railTableWalk()
