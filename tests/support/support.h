@@ -9,6 +9,7 @@
 #include <QAbstractButton>
 #include <QList>
 #include <QString>
+#include <QStringList>
 #include <QTemporaryDir>
 #include <QTest>
 #include <QWidget>
@@ -70,6 +71,14 @@ void retype(QWidget* field, const QString& text);
 void choose(
     QWidget* combo, const QString& item, std::source_location where = std::source_location::current());
 QString text(const QWidget* field);
+
+// The ways a text enters a line edit or an editable list besides typing, as a person uses
+// them: Ctrl+V and Shift+Insert with the text on the clipboard, the context menu's paste (a
+// line edit has one, an editable list none), an input method's commit, and a drop of the
+// dragged text. waysIn tries each and names those that changed the field's text (which then
+// gets its text back); ways names all it tries on that field.
+QStringList ways(QWidget* field);
+QStringList waysIn(QWidget* field, const QString& text);
 
 // Saves a picture of the window as <name>.png into the folder named by KORVEIN_SHOTS, when set,
 // so a person can look at what the test drove.
