@@ -17,9 +17,12 @@
 #include "solids/torus.h"
 #include "tests/support/support.h"
 
+#include <QAbstractItemView>
+#include <QClipboard>
 #include <QMenu>
 #include <QMenuBar>
 #include <QMouseEvent>
+#include <QScrollBar>
 #include <QtTest>
 #include <cmath>
 
@@ -845,12 +848,15 @@ private slots:
 
     void densityThatIsNoNumber()
     {
-        // Letters can't be typed, but pasted text arrives unfiltered.
+        // Letters can't be typed or pasted, but a listed name cut short by Backspace is none.
         Boxes boxes;
         auto* w = testing::open<Форма6>();
         Заполнить(w, { "Диаметр=100" });
         testing::click(w->Комманда1);
-        w->Комбо1->setEditText("сталь");
+        testing::key(w->Комбо1, Qt::Key_End);
+        while (w->Комбо1->currentText().size() > 5)
+            testing::key(w->Комбо1, Qt::Key_Backspace, "\b");
+        QCOMPARE(w->Комбо1->currentText(), QString("Сталь"));
         testing::click(w->Комманда1);
         QCOMPARE(boxes.lastText(), Уточните);
         QCOMPARE(w->Масса->text(), QString());
@@ -874,6 +880,157 @@ private slots:
         QCOMPARE(w->Объем->text(), QString("12,5"));
         testing::key(w->Объем, Qt::Key_Backspace, "\b");
         QCOMPARE(w->Объем->text(), QString("12,"));
+    }
+
+    // Every filtered field of every window: no way in lets a refused character through, an
+    // input still takes a good paste, and a result takes no text at all but still copies and
+    // hands back what it shows.
+    void nothingRefusedGetsIn_data()
+    {
+        QTest::addColumn<QString>("window");
+        QTest::addColumn<Пары>("before");
+        QTest::addColumn<QString>("field");
+        QTest::addColumn<bool>("result");
+        const struct {
+            const char* window;
+            Пары before;
+            QStringList inputs, results;
+        } windows[] = {
+            { "Форма3", {}, { "Длина", "Ширина", "Высота" }, { "Площадь", "Объем", "Масса" } },
+            { "Форма4", { "Опция2=click" }, { "Диаметр", "Диаметр_в", "Длина" },
+                { "Площадь", "Объем", "Масса" } },
+            { "Форма5", {}, { "Диаметр", "Диаметр0", "Длина" }, { "Площадь", "Объем", "Масса", "Угол" } },
+            { "Форма6", {}, { "Диаметр" }, { "Площадь", "Объем", "Масса" } },
+            { "Форма7", {}, { "So", "Sv", "h" }, { "Объем", "Масса" } },
+            { "Форма8", {}, { "R", "h" }, { "a", "S", "Sб", "Объем", "Масса" } },
+            { "Форма9", {}, { "R", "a" }, { "h", "S", "Sб", "Объем", "Масса" } },
+            { "Форма10", {}, { "R", "a", "h" }, { "b", "S", "Sб", "Объем", "Масса" } },
+            { "Форма19", {}, { "D1", "h" }, { "L", "Угол", "D2", "M", "Sосн", "Sбок", "Sпол", "Объем" } },
+            { "Форма38", {}, { "d", "R" }, { "M", "S", "V" } },
+        };
+        for (const auto& w : windows) {
+            for (const QString& field : w.inputs + QStringList { "Комбо1" })
+                QTest::addRow("%s %s", w.window, qPrintable(field)) << w.window << w.before << field << false;
+            for (const QString& field : w.results)
+                QTest::addRow("%s %s", w.window, qPrintable(field)) << w.window << w.before << field << true;
+        }
+    }
+    void nothingRefusedGetsIn()
+    {
+        QFETCH(QString, window);
+        QFETCH(Пары, before);
+        QFETCH(QString, field);
+        QFETCH(bool, result);
+        Boxes boxes;
+        QWidget* w = Открыть(window);
+        Заполнить(w, before);
+        QWidget* поле = Поле(w, field);
+        auto* edit = qobject_cast<QLineEdit*>(поле);
+        if (auto* combo = qobject_cast<QComboBox*>(поле))
+            edit = combo->lineEdit();
+        QVERIFY(edit);
+        edit->setText("12,5"); // as a computation or typing leaves it
+        for (const char* refused : { "-1", "1E+5", "2 5", "abc", "ж" })
+            QVERIFY2(testing::waysIn(поле, refused).isEmpty(),
+                qPrintable(refused + (" got in by " + testing::waysIn(поле, refused).join(", "))));
+        QCOMPARE(testing::waysIn(поле, "5"), result ? QStringList() : testing::ways(поле));
+        QCOMPARE(edit->text(), QString("12,5"));
+
+        testing::key(поле, Qt::Key_A, "\x01", Qt::ControlModifier);
+        QGuiApplication::clipboard()->clear();
+        testing::key(поле, Qt::Key_C, "\x03", Qt::ControlModifier);
+        QCOMPARE(QGuiApplication::clipboard()->text(), QString("12,5"));
+        if (result && field != "Угол") { // an angle is sent as computed from the inputs
+            testing::doubleClick(поле);
+            QCOMPARE(testing::registerX(), QString("12,5"));
+        }
+        QCOMPARE(boxes.count(), 0);
+    }
+
+    // A result wider than its field reads from its first digit, carries the whole number as its
+    // tooltip, and hands the whole number back.
+    void longResultShowsFromItsStart()
+    {
+        auto* w = testing::open<Форма8>();
+        w->show();
+        Заполнить(w, { "Комбо3=15", "R=50", "h=20" });
+        testing::click(w->Комманда1);
+        const QString масса = "0,427466040398451";
+        QCOMPARE(w->Масса->text(), масса);
+        QCOMPARE(w->Объем->text(), QString("54454,272662223"));
+        for (QLineEdit* поле : { w->Масса, w->Объем }) {
+            QVERIFY(поле->fontMetrics().horizontalAdvance(поле->text()) > поле->width());
+            QCOMPARE(поле->cursorPosition(), 0);
+            QCOMPARE(поле->toolTip(), поле->text());
+        }
+        testing::doubleClick(w->Масса);
+        QCOMPARE(testing::registerX(), масса);
+        // A short result has no tooltip.
+        Заполнить(w, { "Комбо3=0" });
+        QCOMPARE(w->Масса->text(), QString("0"));
+        QCOMPARE(w->Масса->toolTip(), QString());
+    }
+
+    // Leaving the decimals list emptied shows the last good count again, and the computation
+    // uses what the list shows.
+    void emptiedDecimalsComeBack()
+    {
+        Boxes boxes;
+        auto* w = testing::open<Форма3>();
+        w->activateWindow();
+        QVERIFY(QTest::qWaitForWindowActive(w));
+        Заполнить(w, { "Комбо3=15", "Длина=1", "Ширина=1", "Высота=1" });
+        w->Комбо3->setFocus();
+        testing::key(w->Комбо3, Qt::Key_End);
+        testing::key(w->Комбо3, Qt::Key_Backspace, "\b");
+        testing::key(w->Комбо3, Qt::Key_Backspace, "\b");
+        QCOMPARE(w->Комбо3->currentText(), QString());
+        QTest::keyClick(w->Комбо3, Qt::Key_Tab);
+        QVERIFY(!w->Комбо3->hasFocus());
+        QCOMPARE(w->Комбо3->currentText(), QString("15"));
+        testing::click(w->Комманда1);
+        QCOMPARE(w->Масса->text(), QString("7,85E-06"));
+        // A count left in the list is the count.
+        w->Комбо3->setFocus();
+        testing::retype(w->Комбо3, "4");
+        QTest::keyClick(w->Комбо3, Qt::Key_Tab);
+        testing::click(w->Комманда1);
+        QCOMPARE(w->Комбо3->currentText(), QString("4"));
+        QCOMPARE(w->Масса->text(), QString("0"));
+        QCOMPARE(boxes.count(), 0);
+    }
+
+    // Long lists open at most 16 rows tall, with a scroll bar for the rest.
+    void listsOpenAtMostSixteenRows_data()
+    {
+        QTest::addColumn<QString>("window");
+        QTest::addColumn<QString>("list");
+        QTest::addColumn<int>("items");
+        QTest::newRow("prism faces") << "Форма19"
+                                     << "N" << 98;
+        QTest::newRow("materials") << "Форма3"
+                                   << "Комбо1" << 59;
+        QTest::newRow("decimals") << "Форма6"
+                                  << "Комбо3" << 16;
+        QTest::newRow("units") << "Форма10"
+                               << "Комбо2" << 4;
+    }
+    void listsOpenAtMostSixteenRows()
+    {
+        QFETCH(QString, window);
+        QFETCH(QString, list);
+        QFETCH(int, items);
+        QWidget* w = Открыть(window);
+        w->show();
+        auto* список = testing::child<QComboBox>(w, list);
+        QCOMPARE(список->count(), items);
+        список->showPopup();
+        QAbstractItemView* view = список->view();
+        QVERIFY(view->isVisible());
+        const int rows = qRound(double(view->viewport()->height()) / view->sizeHintForRow(0));
+        QCOMPARE(rows, std::min(items, 16));
+        QCOMPARE(view->verticalScrollBar()->maximum() > 0, items > 16);
+        список->hidePopup();
     }
 
     // --- Cylinder options, cone diameter ---------------------------------------------------
