@@ -804,6 +804,30 @@ private slots:
         QCOMPARE(testing::registerX(), площадь);
     }
 
+    // Every caption reads whole, in either direction: none is cut off or under a control.
+    void captionsReadWhole_data()
+    {
+        QTest::addColumn<QString>("window");
+        for (const char* window : { "Форма12", "Форма13", "Форма14", "Форма15", "Форма18" })
+            QTest::newRow(window) << window;
+    }
+    void captionsReadWhole()
+    {
+        QFETCH(QString, window);
+        QWidget* w = platform::ОткрытьОкно(window);
+        {
+            const QStringList hidden = testing::hiddenCaptions(w);
+            QVERIFY2(hidden.isEmpty(), qPrintable(hidden.join(QStringLiteral("; "))));
+        }
+        if (auto* byMass = w->findChild<QAbstractButton*>(QStringLiteral("Опция2"))) {
+            testing::click(byMass);
+            {
+                const QStringList hidden = testing::hiddenCaptions(w);
+                QVERIFY2(hidden.isEmpty(), qPrintable(hidden.join(QStringLiteral("; "))));
+            }
+        }
+    }
+
     // Long lists open at most 16 rows tall, with a scroll bar for the rest.
     void listsOpenAtMostSixteenRows_data()
     {

@@ -1000,6 +1000,35 @@ private slots:
         QCOMPARE(boxes.count(), 0);
     }
 
+    // Every caption reads whole once the window has computed: none is cut off or under a control.
+    void captionsReadWhole_data()
+    {
+        QTest::addColumn<QString>("window");
+        QTest::addColumn<Пары>("input");
+        QTest::newRow("box") << "Форма3" << Пары { "Длина=100", "Ширина=100", "Высота=100" };
+        QTest::newRow("pipe") << "Форма4"
+                              << Пары { "Опция2=click", "Диаметр=10", "Диаметр_в=8", "Длина=100" };
+        QTest::newRow("cone") << "Форма5" << Пары { "Диаметр=30", "Диаметр0=10", "Длина=40" };
+        QTest::newRow("sphere") << "Форма6" << Пары { "Диаметр=100" };
+        QTest::newRow("pyramid") << "Форма7" << Пары { "So=400", "Sv=100", "h=30" };
+        QTest::newRow("segment") << "Форма8" << Пары { "Комбо2=см", "R=50", "h=20" };
+        QTest::newRow("sector") << "Форма9" << Пары { "Комбо2=см", "R=50", "a=40" };
+        QTest::newRow("layer") << "Форма10" << Пары { "Комбо2=см", "R=50", "a=40", "h=10" };
+        QTest::newRow("prism") << "Форма19" << Пары { "Комбо2=см", "N=6", "D1=100" };
+        QTest::newRow("torus") << "Форма38" << Пары { "R=100", "d=20" };
+    }
+    void captionsReadWhole()
+    {
+        QFETCH(QString, window);
+        QFETCH(Пары, input);
+        QWidget* w = Открыть(window);
+        Заполнить(w, input);
+        testing::click(Поле(w, "Комманда1"));
+        const QStringList hidden = testing::hiddenCaptions(w);
+        QVERIFY2(hidden.isEmpty(), qPrintable(hidden.join(QStringLiteral("; "))));
+        testing::shoot(w, window + "-computed");
+    }
+
     // Long lists open at most 16 rows tall, with a scroll bar for the rest.
     void listsOpenAtMostSixteenRows_data()
     {

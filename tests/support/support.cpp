@@ -14,6 +14,7 @@
 #include <QDropEvent>
 #include <QInputMethodEvent>
 #include <QKeyEvent>
+#include <QLabel>
 #include <QLineEdit>
 #include <QMenu>
 #include <QMimeData>
@@ -243,6 +244,35 @@ QStringList waysIn(QWidget* field, const QString& text)
         }
     }
     return changed;
+}
+
+QStringList hiddenCaptions(QWidget* window)
+{
+    QList<QWidget*> controls;
+    for (QWidget* w : window->findChildren<QWidget*>())
+        if (w->isVisibleTo(window)
+            && (qobject_cast<QAbstractButton*>(w) || qobject_cast<QLineEdit*>(w)
+                || qobject_cast<QComboBox*>(w) || qobject_cast<QAbstractScrollArea*>(w))
+            && !qobject_cast<QComboBox*>(w->parentWidget()))
+            controls << w;
+    QStringList hidden;
+    for (QLabel* label : window->findChildren<QLabel*>()) {
+        if (!label->isVisibleTo(window) || label->text().trimmed().isEmpty())
+            continue;
+        const QRect room = label->contentsRect();
+        const int flags = int(label->alignment()) | (label->wordWrap() ? int(Qt::TextWordWrap) : 0);
+        const QRect used = label->fontMetrics().boundingRect(room, flags, label->text());
+        const QString name = label->objectName() + QStringLiteral(": ") + label->text();
+        if (!room.contains(used)) {
+            hidden << name + QStringLiteral(" (cut off)");
+            continue;
+        }
+        const QRect onWindow(label->mapTo(window, used.topLeft()), used.size());
+        for (QWidget* control : controls)
+            if (QRect(control->mapTo(window, QPoint(0, 0)), control->size()).intersects(onWindow))
+                hidden << name + QStringLiteral(" (under ") + control->objectName() + QLatin1Char(')');
+    }
+    return hidden;
 }
 
 void shoot(QWidget* window, const QString& name)

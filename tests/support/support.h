@@ -80,6 +80,10 @@ QString text(const QWidget* field);
 QStringList ways(QWidget* field);
 QStringList waysIn(QWidget* field, const QString& text);
 
+// The captions of the window whose text a person cannot read whole: cut off by the caption's
+// own edges, or covered by a button, field or list. Each as "name: text".
+QStringList hiddenCaptions(QWidget* window);
+
 // Saves a picture of the window as <name>.png into the folder named by KORVEIN_SHOTS, when set,
 // so a person can look at what the test drove.
 void shoot(QWidget* window, const QString& name);
