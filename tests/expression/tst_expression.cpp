@@ -108,6 +108,10 @@ private slots:
         QCOMPARE(окно->кн_7->toolTip(), QStringLiteral(" Выход "));
         QCOMPARE(окно->кн_8->geometry(), QRect(221, 8, 24, 24));
         QCOMPARE(окно->Строка2->y(), 176);
+        // Its own icon, not the program's.
+        QVERIFY(!окно->windowIcon().isNull());
+        QVERIFY(окно->windowIcon().pixmap(32, 32).toImage()
+            != QApplication::windowIcon().pixmap(32, 32).toImage());
         testing::shoot(окно, QStringLiteral("expression-empty"));
     }
 

@@ -326,6 +326,16 @@ private slots:
         testing::shoot(w, window + "-open");
     }
 
+    // A window with no icon of its own shows the program's.
+    void showsTheProgramIcon()
+    {
+        const QIcon program = QApplication::windowIcon();
+        QVERIFY(!program.pixmap(32, 32).isNull());
+        for (const char* window : { "Форма3", "Форма19", "Форма38" })
+            QCOMPARE(
+                Открыть(window)->windowIcon().pixmap(32, 32).toImage(), program.pixmap(32, 32).toImage());
+    }
+
     // --- Worked examples in every window ---------------------------------------------------
 
     void examples_data()

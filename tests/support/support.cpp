@@ -12,6 +12,7 @@
 #include <QComboBox>
 #include <QContextMenuEvent>
 #include <QDropEvent>
+#include <QIcon>
 #include <QInputMethodEvent>
 #include <QKeyEvent>
 #include <QLabel>
@@ -38,6 +39,7 @@ void prepare()
 {
     failOnWarnings();
     platform::УстановитьЗаменыШрифтов();
+    QApplication::setWindowIcon(QIcon(QStringLiteral(":/icon/korvein.svg")));
     platform::УстановитьПапкуПрограммы(folder().path());
     platform::УстановитьФайлБлокировки(folder().path() + QStringLiteral("/korvein.lock"));
     platform::УстановитьЗавершение([] {});
