@@ -859,6 +859,7 @@ private slots:
         const int rows = qRound(double(view->viewport()->height()) / view->sizeHintForRow(0));
         QCOMPARE(rows, std::min(items, 16));
         QCOMPARE(view->verticalScrollBar()->maximum() > 0, items > 16);
+        testing::shoot(view->window(), QStringLiteral("list-") + QTest::currentDataTag());
         combo->hidePopup();
     }
 
