@@ -22,7 +22,6 @@
 #include <QFocusEvent>
 #include <QLabel>
 #include <QLineEdit>
-#include <QScrollBar>
 #include <QtTest>
 #include <span>
 
@@ -853,14 +852,10 @@ private slots:
         QWidget* w = platform::ОткрытьОкно(window);
         auto* combo = testing::child<QComboBox>(w, list);
         QCOMPARE(combo->count(), items);
-        combo->showPopup();
-        QAbstractItemView* view = combo->view();
-        QVERIFY(view->isVisible());
-        const int rows = qRound(double(view->viewport()->height()) / view->sizeHintForRow(0));
-        QCOMPARE(rows, std::min(items, 16));
-        QCOMPARE(view->verticalScrollBar()->maximum() > 0, items > 16);
-        testing::shoot(view->window(), QStringLiteral("list-") + QTest::currentDataTag());
-        combo->hidePopup();
+        const testing::OpenList open
+            = testing::openList(combo, QStringLiteral("list-") + QTest::currentDataTag());
+        QCOMPARE(open.rows, std::min(items, 16));
+        QCOMPARE(open.scrolls, items > 16);
     }
 
     // The tile of each window's background, shown once more by Picture1 at its place.

@@ -17,12 +17,10 @@
 #include "solids/torus.h"
 #include "tests/support/support.h"
 
-#include <QAbstractItemView>
 #include <QClipboard>
 #include <QMenu>
 #include <QMenuBar>
 #include <QMouseEvent>
-#include <QScrollBar>
 #include <QtTest>
 #include <cmath>
 
@@ -1063,14 +1061,10 @@ private slots:
         w->show();
         auto* список = testing::child<QComboBox>(w, list);
         QCOMPARE(список->count(), items);
-        список->showPopup();
-        QAbstractItemView* view = список->view();
-        QVERIFY(view->isVisible());
-        const int rows = qRound(double(view->viewport()->height()) / view->sizeHintForRow(0));
-        QCOMPARE(rows, std::min(items, 16));
-        QCOMPARE(view->verticalScrollBar()->maximum() > 0, items > 16);
-        testing::shoot(view->window(), QStringLiteral("list-") + QTest::currentDataTag());
-        список->hidePopup();
+        const testing::OpenList open
+            = testing::openList(список, QStringLiteral("list-") + QTest::currentDataTag());
+        QCOMPARE(open.rows, std::min(items, 16));
+        QCOMPARE(open.scrolls, items > 16);
     }
 
     // --- Cylinder options, cone diameter ---------------------------------------------------

@@ -6,6 +6,7 @@
 #include "platform/system.h"
 #include "tests/support/warnings.h"
 
+#include <QAbstractItemView>
 #include <QAbstractScrollArea>
 #include <QApplication>
 #include <QClipboard>
@@ -19,6 +20,7 @@
 #include <QLineEdit>
 #include <QMenu>
 #include <QMimeData>
+#include <QScrollBar>
 
 namespace testing {
 
@@ -275,6 +277,19 @@ QStringList hiddenCaptions(QWidget* window)
                 hidden << name + QStringLiteral(" (under ") + control->objectName() + QLatin1Char(')');
     }
     return hidden;
+}
+
+OpenList openList(QComboBox* list, const QString& shot)
+{
+    list->showPopup();
+    QAbstractItemView* view = list->view();
+    if (!view->isVisible())
+        fail(QStringLiteral("%1 did not open").arg(list->objectName()));
+    const OpenList open { qRound(double(view->viewport()->height()) / view->sizeHintForRow(0)),
+        view->verticalScrollBar()->maximum() > 0 };
+    shoot(view->window(), shot);
+    list->hidePopup();
+    return open;
 }
 
 void shoot(QWidget* window, const QString& name)

@@ -15,6 +15,8 @@
 #include <QWidget>
 #include <source_location>
 
+class QComboBox;
+
 namespace testing {
 
 // Call from initTestCase(): registers every window, points the program folder and the
@@ -83,6 +85,14 @@ QStringList waysIn(QWidget* field, const QString& text);
 // The captions of the window whose text a person cannot read whole: cut off by the caption's
 // own edges, or covered by a button, field or list. Each as "name: text".
 QStringList hiddenCaptions(QWidget* window);
+
+// Opens the list as a click on its arrow does and gives the rows it shows at once and whether
+// it scrolls to the rest; a picture of the open list goes to KORVEIN_SHOTS as <shot>.png.
+struct OpenList {
+    int rows;
+    bool scrolls;
+};
+OpenList openList(QComboBox* list, const QString& shot);
 
 // Saves a picture of the window as <name>.png into the folder named by KORVEIN_SHOTS, when set,
 // so a person can look at what the test drove.
