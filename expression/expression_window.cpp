@@ -2,6 +2,7 @@
 
 #include "expression/whole_word.h"
 #include "modules/on_top.h"
+#include "platform/field_start.h"
 #include "platform/messages.h"
 #include "platform/number.h"
 #include "platform/number_patterns.h"
@@ -10,6 +11,7 @@
 #include "tool_window/guarded.h"
 
 #include <QCloseEvent>
+#include <QGuiApplication>
 #include <QMouseEvent>
 #include <QPainter>
 
@@ -226,7 +228,15 @@ void КнопкаКартинка::mouseReleaseEvent(QMouseEvent* event)
     };
 
     connect(Текст1, &QLineEdit::returnPressed, this, &Форма46::Равно);
+    // A paste that does not fit the line is refused whole rather than cut.
+    platform::ПриВставке(
+        Текст1, [this](const QString& вставка) { return Помещается(вставка); },
+        [] { platform::СообщениеОбОшибке(QStringLiteral("Уточните вводимое выражение!")); });
+    // The result reads from its first digit; its tooltip stays "Результат".
+    platform::ПоказыватьСНачала(Текст2, false);
     connect(Список2, &QListWidget::itemClicked, this, &Форма46::Список2_Click);
+    // A line chosen with the arrow keys comes back as a clicked one does.
+    connect(Список2, &QListWidget::itemSelectionChanged, this, &Форма46::Список2_ВыборКлавишей);
     connect(Комбо1, &QComboBox::activated, this, &Форма46::Комбо1_Click);
     platform::ПодключитьПеретаскивание(this, [this](int button, double x, double y) {
         Кнопки();
@@ -318,6 +328,19 @@ void Форма46::closeEvent(QCloseEvent* event)
 {
     Form_Unload();
     QWidget::closeEvent(event);
+}
+
+// However the window comes back (its icon, the main window's key "Строка"), it comes back where
+// it stood, and its icon goes.
+void Форма46::showEvent(QShowEvent* event)
+{
+    if (место) {
+        move(*место);
+        место.reset();
+    }
+    if (cTray)
+        cTray->Delete();
+    QWidget::showEvent(event);
 }
 
 void Форма46::fMove(int button, double x, double y)
@@ -432,7 +455,17 @@ void Форма46::кн_4_Click()
 
 void Форма46::кн_5_Click()
 {
-    Текст1->setText(Текст1->text() + platform::ТекстБуфера());
+    const QString вставка = platform::ТекстБуфера();
+    if (Текст1->text().size() + вставка.size() > Текст1->maxLength()) {
+        platform::СообщениеОбОшибке(QStringLiteral("Уточните вводимое выражение!"));
+        return;
+    }
+    Текст1->setText(Текст1->text() + вставка);
+}
+
+bool Форма46::Помещается(const QString& вставка) const
+{
+    return Текст1->text().size() - Текст1->selectedText().size() + вставка.size() <= Текст1->maxLength();
 }
 
 void Форма46::кн_6_Click()
@@ -447,9 +480,13 @@ void Форма46::кн_8_Click()
     cTray->hwnd = this;
     cTray->Icon = windowIcon();
     cTray->ToolTipText = QStringLiteral("Строчный калькулятор");
-    // Without a notification area the window stays shown rather than be lost.
-    if (cTray->Add())
-        hide();
+    // Without a notification area the window goes to the task bar.
+    if (!cTray->Add()) {
+        showMinimized();
+        return;
+    }
+    место = pos();
+    hide();
 }
 
 void Форма46::кн_7_Click()
@@ -463,6 +500,15 @@ void Форма46::Список2_Click(QListWidgetItem* item)
     if (item)
         Текст1->setText(item->text());
     Текст1->setFocus();
+}
+
+void Форма46::Список2_ВыборКлавишей()
+{
+    // A click recalls through itemClicked; a change made by code, or the current row the list
+    // takes as it gets the focus, is no choice.
+    if (Список2->hasFocus() && QGuiApplication::mouseButtons() == Qt::NoButton && Список2->currentItem()
+        && Список2->currentItem()->isSelected())
+        Список2_Click(Список2->currentItem());
 }
 
 void Форма46::Комбо1_Click()

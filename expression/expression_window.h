@@ -19,6 +19,7 @@
 #include <functional>
 #include <map>
 #include <memory>
+#include <optional>
 
 // A 24×24 picture that behaves as a button: hover, press and click are passed to the window,
 // which chooses the picture on show.
@@ -86,6 +87,7 @@ public:
 
 protected:
     void closeEvent(QCloseEvent* event) override;
+    void showEvent(QShowEvent* event) override;
 
 private:
     void Form_Load();
@@ -95,8 +97,12 @@ private:
     void ОформитьКнопку(КнопкаКартинка* button, std::function<QString()> наведение,
         std::function<QString()> нажатие, std::function<QString()> подсказка, void (Форма46::*click)());
     void РазместитьРамку(double height);
+    // Whether the text pasted into the line, in place of its selection, fits the field.
+    bool Помещается(const QString& вставка) const;
+    void Список2_ВыборКлавишей();
 
     std::unique_ptr<Calc> calc; // the evaluator of the next evaluation
     platform::ПеретаскиваниеОкна перетаскивание;
     std::map<QString, QPixmap> картинки; // the normal, hover and pressed pictures by name
+    std::optional<QPoint> место; // where the window stood when it was hidden
 };

@@ -5,7 +5,10 @@
 #include "platform/windows.h"
 #include "tool_window/topic_list.h"
 
+#include <QTextLayout>
 #include <QVBoxLayout>
+#include <algorithm>
+#include <cmath>
 
 using platform::Твипы;
 
@@ -63,8 +66,7 @@ QString ТекстСправки(const QString& пункт)
     Метка1->setObjectName(QStringLiteral("Метка1"));
     Метка1->setFont(шрифт);
     Метка1->setFrameShape(QFrame::NoFrame);
-    // Today's fonts run wider than the panel was drawn for: a long text scrolls rather than hides.
-    Метка1->setVerticalScrollBarPolicy(Qt::ScrollBarAsNeeded);
+    Метка1->setVerticalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
     Метка1->setHorizontalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
     Метка1->setStyleSheet(QStringLiteral("QPlainTextEdit{background:rgb(255,255,192);}"));
     Твипы(Метка1, 120, 240, 5655, 2200);
@@ -77,9 +79,62 @@ QString ТекстСправки(const QString& пункт)
     connect(Выход1, &QAction::triggered, this, &Форма26::Выход1_Click);
     connect(Копир, &QAction::triggered, this, &Форма26::Копир_Click);
 
-    platform::РазмерТвипы(this, 6165, 4560 + меню->sizeHint().height() * 15);
-    setFixedSize(size());
+    РазместитьПоТекстам();
     Form_Load();
+}
+
+namespace {
+
+// The height in pixels the panel needs to show the text whole at its width: the lines laid out
+// as a plain-text panel lays them out, between its top and bottom margins.
+int ВысотаТекста(const QPlainTextEdit* панель, const QString& текст)
+{
+    const qreal поле = панель->document()->documentMargin();
+    QTextLayout раскладка(текст, панель->font());
+    раскладка.setTextOption(панель->document()->defaultTextOption());
+    раскладка.beginLayout();
+    qreal высота = 0;
+    for (QTextLine строка = раскладка.createLine(); строка.isValid(); строка = раскладка.createLine()) {
+        строка.setLeadingIncluded(true);
+        строка.setLineWidth(панель->width() - 2 * панель->frameWidth() - 2 * поле);
+        строка.setPosition(QPointF(поле, высота));
+        высота += строка.height();
+        if (строка.leading() < 0)
+            высота += std::ceil(строка.leading());
+    }
+    раскладка.endLayout();
+    // The panel counts a text whole when a pixel is left below its bottom margin.
+    return int(std::ceil(высота + 2 * поле)) + 1 + 2 * панель->frameWidth();
+}
+
+} // namespace
+
+// Today's fonts run wider than the window was drawn for: the list keeps whole rows, and the
+// panel (with the frame and the window) grows to the longest topic, so every text shows whole.
+void Форма26::РазместитьПоТекстам()
+{
+    const int строка = Список1->sizeHintForRow(0);
+    const int рамкаСписка = 2 * Список1->frameWidth();
+    const int строк = std::max(1, int(std::lround(double(Список1->height() - рамкаСписка) / строка)));
+    Список1->resize(Список1->width(), строк * строка + рамкаСписка);
+
+    int высота = Метка1->height();
+    QStringList тексты { ТекстБезРаздела };
+    for (const ТемаСправки& тема : ТемыСправки())
+        тексты << тема.текст;
+    for (const QString& текст : тексты)
+        высота = std::max(высота, ВысотаТекста(Метка1, текст));
+
+    // The gaps of the drawn layout stay: list to frame, panel to the frame's foot, frame to the
+    // window's.
+    const int подСписком = Рамка1->y() - (Список1->y() + platform::Пикселей(1470));
+    const int подПанелью = Рамка1->height() - Метка1->y() - platform::Пикселей(2200);
+    const int подРамкой = platform::Пикселей(4560) - Рамка1->y() - Рамка1->height();
+    Метка1->resize(Метка1->width(), высота);
+    Рамка1->setGeometry(Рамка1->x(), Список1->y() + Список1->height() + подСписком, Рамка1->width(),
+        Метка1->y() + высота + подПанелью);
+    resize(platform::Пикселей(6165), меню->sizeHint().height() + Рамка1->y() + Рамка1->height() + подРамкой);
+    setFixedSize(size());
 }
 
 void Форма26::Form_Load()

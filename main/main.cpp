@@ -6,11 +6,14 @@
 #include "platform/windows.h"
 
 #include <QApplication>
+#include <QIcon>
 
 int main(int argc, char* argv[])
 {
     QApplication app(argc, argv);
     QApplication::setApplicationName(QStringLiteral("korvein"));
+    // Every window without an icon of its own shows the program's.
+    QApplication::setWindowIcon(QIcon(QStringLiteral(":/icon/korvein.svg")));
     platform::УстановитьЗаменыШрифтов();
     platform::КолесоТолькоВФокусе();
     main_window::install();

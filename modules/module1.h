@@ -18,7 +18,8 @@ inline const QString БезВвода = QString();
 // The key code when it is Backspace (8) or one of the allowed characters, else 0.
 int Фильтр(int код, const QString& разрешённые);
 
-// The field's key-press handler: a refused character never reaches the field.
+// The field's key-press handler: a refused character never reaches the field, typed, pasted,
+// committed by an input method or dropped.
 void УстановитьФильтр(QWidget* поле, const QString& разрешённые);
 
 // Density in g/cm³ of a listed material, else the text read as a typed density, else 0.

@@ -3,20 +3,37 @@
 #include "platform/calculator.h"
 
 #include <QAbstractItemView>
+#include <QClipboard>
 #include <QComboBox>
+#include <QContextMenuEvent>
+#include <QGuiApplication>
 #include <QKeyEvent>
 #include <QLabel>
 #include <QLineEdit>
+#include <QMenu>
+#include <QMimeData>
 #include <QMouseEvent>
 #include <QPainter>
 #include <QPlainTextEdit>
+#include <QPointer>
 #include <QTextEdit>
+#include <QValidator>
 #include <QWindow>
+#include <algorithm>
 #include <cmath>
 
 namespace platform {
 
 namespace {
+
+// Whether the handler lets every character of the text through (an empty text passes).
+bool Пропускает(const ОбработчикКлавиши& handler, const QString& text)
+{
+    for (const QChar c : text)
+        if (handler(c.unicode()) == 0)
+            return false;
+    return true;
+}
 
 class KeyPressFilter : public QObject {
 public:
@@ -30,25 +47,161 @@ public:
         if (event->type() != QEvent::KeyPress)
             return false;
         auto* key = static_cast<QKeyEvent*>(event);
-        if (key->modifiers() & (Qt::ControlModifier | Qt::AltModifier | Qt::MetaModifier))
-            return false;
         // Moving the focus and deleting forward are no typed characters, though some keyboards
         // attach a control character to them.
         if (key->key() == Qt::Key_Tab || key->key() == Qt::Key_Backtab || key->key() == Qt::Key_Delete)
             return false;
-        int code;
         if (key->key() == Qt::Key_Backspace)
-            code = 8;
-        else if (key->text().size() == 1)
-            code = key->text().at(0).unicode();
-        else
+            return handler(8) == 0;
+        const QString text = key->text();
+        if (text.isEmpty())
             return false; // navigation keys and the like are no typed characters
-        return handler(code) == 0;
+        // A shortcut (Ctrl+C, Ctrl+V, Ctrl+A) carries a control character and types nothing;
+        // what it pastes is checked as a paste.
+        const bool печатный = std::any_of(text.begin(), text.end(), [](QChar c) { return c.isPrint(); });
+        if (!печатный && (key->modifiers() & (Qt::ControlModifier | Qt::AltModifier | Qt::MetaModifier)))
+            return false;
+        return !Пропускает(handler, text);
     }
 
 private:
     ОбработчикКлавиши handler;
 };
+
+// The text a change put in: what stands between the common start and the common end of the
+// text before and the text after.
+QString Вставленное(const QString& before, const QString& after)
+{
+    qsizetype start = 0;
+    const qsizetype shorter = std::min(before.size(), after.size());
+    while (start < shorter && before.at(start) == after.at(start))
+        ++start;
+    qsizetype end = 0;
+    while (end < shorter - start && before.at(before.size() - 1 - end) == after.at(after.size() - 1 - end))
+        ++end;
+    return after.mid(start, after.size() - start - end);
+}
+
+// The last line of the guard, whatever the way in (an input method's commit, a character typed
+// with a modifier): a user's change whose new characters the handler refuses is undone by the
+// line edit before anyone sees it. Text written by code clears the line edit's undo history, so
+// an empty history marks a write by code, which is not checked.
+class TypedTextValidator : public QValidator {
+public:
+    TypedTextValidator(QLineEdit* edit, ОбработчикКлавиши handler)
+        : QValidator(edit)
+        , edit(edit)
+        , handler(std::move(handler))
+        , inner(edit->validator())
+        , before(edit->text())
+    {
+        connect(edit, &QLineEdit::textChanged, this, [this](const QString& text) { before = text; });
+    }
+    State validate(QString& input, int& pos) const override
+    {
+        if (edit->isUndoAvailable() && !Пропускает(handler, Вставленное(before, input)))
+            return Invalid;
+        return inner ? inner->validate(input, pos) : Acceptable;
+    }
+    void fixup(QString& input) const override
+    {
+        if (inner)
+            inner->fixup(input);
+    }
+
+private:
+    QLineEdit* edit;
+    ОбработчикКлавиши handler;
+    QPointer<const QValidator> inner;
+    QString before;
+};
+
+// Paste by key, by the context menu and by the middle button, and drops, asked first.
+class PasteFilter : public QObject {
+public:
+    PasteFilter(QObject* parent, QLineEdit* edit, std::function<bool(const QString&)> accept,
+        std::function<void()> refuse)
+        : QObject(parent)
+        , edit(edit)
+        , accept(std::move(accept))
+        , refuse(std::move(refuse))
+    {
+    }
+    bool eventFilter(QObject* watched, QEvent* event) override
+    {
+        switch (event->type()) {
+        case QEvent::KeyPress:
+            if (static_cast<QKeyEvent*>(event)->matches(QKeySequence::Paste) && !edit->isReadOnly())
+                return !Принять(QGuiApplication::clipboard()->text());
+            return false;
+        case QEvent::MouseButtonRelease:
+            if (watched == edit && static_cast<QMouseEvent*>(event)->button() == Qt::MiddleButton
+                && QGuiApplication::clipboard()->supportsSelection() && !edit->isReadOnly())
+                return !Принять(QGuiApplication::clipboard()->text(QClipboard::Selection));
+            return false;
+        case QEvent::DragEnter:
+        case QEvent::DragMove:
+        case QEvent::Drop: {
+            // Refused before the drop is accepted, so a text dragged out of another field stays there.
+            auto* drop = static_cast<QDropEvent*>(event);
+            if (edit->isReadOnly() || !drop->mimeData()->hasText() || accept(drop->mimeData()->text()))
+                return false;
+            drop->ignore();
+            if (event->type() == QEvent::Drop && refuse)
+                refuse();
+            return true;
+        }
+        case QEvent::ContextMenu:
+            if (watched != edit || edit->isReadOnly())
+                return false;
+            Меню(static_cast<QContextMenuEvent*>(event)->globalPos());
+            return true;
+        default:
+            return false;
+        }
+    }
+
+private:
+    bool Принять(const QString& text) const
+    {
+        if (accept(text))
+            return true;
+        if (refuse)
+            refuse();
+        return false;
+    }
+    // The line edit's own menu, its Paste asking first.
+    void Меню(const QPoint& where)
+    {
+        QMenu* menu = edit->createStandardContextMenu();
+        const QString вставить = QCoreApplication::translate("QLineEdit", "&Paste");
+        for (QAction* action : menu->actions()) {
+            if (action->text().section(u'\t', 0, 0) != вставить)
+                continue;
+            QObject::disconnect(action, nullptr, edit, nullptr);
+            QObject::connect(
+                action, &QAction::triggered, edit, [edit = edit, accept = accept, refuse = refuse] {
+                    if (accept(QGuiApplication::clipboard()->text()))
+                        edit->paste();
+                    else if (refuse)
+                        refuse();
+                });
+        }
+        menu->setAttribute(Qt::WA_DeleteOnClose);
+        menu->popup(where);
+    }
+
+    QLineEdit* edit;
+    std::function<bool(const QString&)> accept;
+    std::function<void()> refuse;
+};
+
+QLineEdit* ПолеВвода(QWidget* field)
+{
+    if (auto* combo = qobject_cast<QComboBox*>(field))
+        return combo->lineEdit();
+    return qobject_cast<QLineEdit*>(field);
+}
 
 class EventHook : public QObject {
 public:
@@ -140,9 +293,24 @@ void ПриНажатииКлавиши(QWidget* field, ОбработчикКл
 {
     // An editable combo box passes keys to its line edit behind the filters, and its line
     // edit can hold the focus itself: guard both, each key is seen once.
-    if (auto* combo = qobject_cast<QComboBox*>(field); combo && combo->lineEdit())
-        combo->lineEdit()->installEventFilter(new KeyPressFilter(field, обработчик));
-    field->installEventFilter(new KeyPressFilter(field, std::move(обработчик)));
+    QLineEdit* edit = ПолеВвода(field);
+    if (edit && edit != field)
+        edit->installEventFilter(new KeyPressFilter(field, обработчик));
+    field->installEventFilter(new KeyPressFilter(field, обработчик));
+    if (!edit)
+        return;
+    ПриВставке(field, [обработчик](const QString& текст) { return Пропускает(обработчик, текст); });
+    edit->setValidator(new TypedTextValidator(edit, std::move(обработчик)));
+}
+
+void ПриВставке(QWidget* field, std::function<bool(const QString&)> принять, std::function<void()> отказ)
+{
+    QLineEdit* edit = ПолеВвода(field);
+    if (!edit)
+        return;
+    if (edit != field)
+        edit->installEventFilter(new PasteFilter(field, edit, принять, отказ));
+    field->installEventFilter(new PasteFilter(field, edit, std::move(принять), std::move(отказ)));
 }
 
 QString ТекстПоля(const QWidget* field)

@@ -15,9 +15,18 @@ namespace platform {
 
 // Key-press handler of a text field (or an editable combo box): gets the typed character's
 // code and returns the code to let it through or 0 to drop it. Backspace arrives as 8.
-// Shortcuts with Ctrl or Alt are not typed characters and pass untouched.
+// It governs every other way text enters the field as well: a paste (by key, context menu or
+// middle button), an input method's commit and a drop put their text in only when the handler
+// lets each of its characters through; otherwise the field keeps what it had. Text written by
+// code is not checked. Shortcuts that put no text in (Ctrl+C, Ctrl+A) and deleting work as usual.
 using ОбработчикКлавиши = std::function<int(int код)>;
 void ПриНажатииКлавиши(QWidget* field, ОбработчикКлавиши обработчик);
+
+// A paste into the field (by key, context menu or middle button) or a drop on it puts its text in
+// only when `принять` takes that text; otherwise `отказ` runs, when given, and the field keeps
+// what it had. For a line edit or an editable combo box; typing is no paste.
+void ПриВставке(
+    QWidget* field, std::function<bool(const QString& текст)> принять, std::function<void()> отказ = {});
 
 // Runs the action whenever the widget gets an event of that type (a label's click, a
 // picture's mouse press); the event goes on to the widget as usual.

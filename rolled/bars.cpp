@@ -24,7 +24,7 @@ QFrame* Линия(QWidget* parent, const QString& имя, double y)
 Форма14::Форма14()
     : ОкноПроката(QStringLiteral("Форма14"), QStringLiteral("Прокат стальной"), 4665, 4815)
 {
-    Фон(QStringLiteral(":/bars/texture.svg"), QSize(64, 64));
+    Фон(rolled::ТекстураЛистовИПрутков, QSize(128, 128), QPointF(600, 4200));
 
     Рамка1 = kit::Рамка(this, QStringLiteral("Рамка1"), QStringLiteral("Считать"), 120, 60, 4425, 615);
     Метка9 = kit::Надпись(

@@ -10,7 +10,7 @@ using rolled::ЦелоеСоЗнаком;
 Форма12::Форма12()
     : ОкноПроката(QStringLiteral("Форма12"), QStringLiteral("Двутавры"), 7200, 4560)
 {
-    Фон(QStringLiteral(":/ibeams/texture.svg"), QSize(128, 128));
+    Фон(QStringLiteral(":/ibeams/texture.svg"), QSize(128, 128), QPointF(240, 3000));
 
     Метка2 = kit::Надпись(this, QStringLiteral("Метка2"), QStringLiteral("Длина, мм"), 120, 120, 1200, 285);
     Текст1 = kit::Поле(this, QStringLiteral("Текст1"), 1380, 120, 1335, 285, QStringLiteral("1000"));

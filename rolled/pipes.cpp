@@ -66,7 +66,7 @@ QLabel* Заголовок(QLabel* метка)
 Форма15::Форма15()
     : ОкноПроката(QStringLiteral("Форма15"), QStringLiteral("Трубы стальные"), 5400, 5340)
 {
-    Фон(QStringLiteral(":/pipes/texture.svg"), QSize(64, 64));
+    Фон(QStringLiteral(":/pipes/texture.svg"), QSize(64, 64), QPointF(0, 0));
 
     Рамка1 = kit::Рамка(this, QStringLiteral("Рамка1"), QStringLiteral("Считать"), 120, 60, 5160, 615);
     Метка11 = kit::Надпись(

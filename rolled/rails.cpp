@@ -11,7 +11,7 @@ using rolled::ЧерезТекст;
 Форма18::Форма18()
     : ОкноПроката(QStringLiteral("Форма18"), QStringLiteral("Рельсы"), 5640, 2940)
 {
-    Фон(QStringLiteral(":/rails/texture.svg"), QSize(64, 64));
+    Фон(QStringLiteral(":/rails/texture.svg"), QSize(50, 50), QPointF(0, 0));
 
     Рамка1 = kit::Рамка(this, QStringLiteral("Рамка1"), QStringLiteral("Считать"), 120, 60, 2400, 855);
     Метка7 = kit::Надпись(this, QStringLiteral("Метка7"), QStringLiteral("длина, мм"), 2760, 120, 1335, 255);

@@ -22,6 +22,8 @@
 namespace rolled {
 
 inline const QString ОшибкаПараметров = QStringLiteral("Ошибка в выборе параметров");
+// The sheet and bar windows tile one picture between them.
+inline const QString ТекстураЛистовИПрутков = QStringLiteral(":/sheets/texture.svg");
 
 using kit::ЦелоеСоЗнаком;
 using kit::ЧерезТекст;

@@ -39,7 +39,7 @@ QLabel* Цветная(QLabel* метка, const char* цвет)
 Форма13::Форма13()
     : ОкноПроката(QStringLiteral("Форма13"), QStringLiteral("Листы стальные"), 4875, 4455)
 {
-    Фон(QStringLiteral(":/sheets/texture.svg"), QSize(64, 64));
+    Фон(rolled::ТекстураЛистовИПрутков, QSize(128, 128), QPointF(240, 3960));
 
     Кнопки([this] { AA(); }, QRectF(240, 3990, 1455, 375), QRectF(3180, 3990, 1455, 375));
 

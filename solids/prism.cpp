@@ -34,11 +34,10 @@ void Линия(QWidget* окно, const QString& имя, double l, double t, do
     Метка10->setFont(жирный);
 
     kit::Надпись(this, QStringLiteral("Метка4"), QStringLiteral("Количество граней"), 120, 375, 1500, 225);
-    N = new QComboBox(this);
-    N->setObjectName(QStringLiteral("N"));
+    QStringList грани;
     for (int n = 3; n <= 100; ++n)
-        N->addItem(QString::number(n));
-    Твипы(N, 1650, 330, 900, 315);
+        грани << QString::number(n);
+    N = kit::ВыпадающийСписок(this, QStringLiteral("N"), грани, 1650, 330, 900, 315, [this] { AAA(); });
 
     // The drawing with the side, the angle and the outer diameter on it.
     Рисунок1 = new QLabel(this);
@@ -73,8 +72,6 @@ void Линия(QWidget* окно, const QString& имя, double l, double t, do
         QStringLiteral("Объем"), QStringLiteral("Текст2"), x, 3045, 900, 1230, x + w, 300);
 
     РазместитьКнопки(x, 3825, w, 435);
-
-    connect(N, &QComboBox::activated, this, [this] { AAA(); });
 
     // Load: after the lists, the opening height and face count.
     h->setText(QStringLiteral("100"));

@@ -31,11 +31,11 @@ constexpr double ПраваяКолонка = 2460, Ширина = 3540, Под�
     // The line between the inputs and the results.
     platform::Линия(this, QStringLiteral("Строка1"), ПраваяКолонка, t - 15, Ширина, 30);
     t += 30;
-    const double подписьРезультата = 1740, поле = ПраваяКолонка + подписьРезультата, ширина = 1140,
-                 единица = поле + ширина + 45;
+    // The result captions start right of "Выход", which the lower rows reach down to.
+    const double подписиX = 2580, поле = 4320, ширина = 1080, единица = поле + ширина + 45;
     auto строка = [&](const QString& метка, const QString& подпись, const QString& имя,
                       const QString& текст) {
-        kit::Надпись(this, метка, подпись, ПраваяКолонка, t + 30, подписьРезультата, 225);
+        kit::Надпись(this, метка, подпись, подписиX, t + 30, поле - подписиX, 225);
         QLineEdit* результат = Результат(this, имя, поле, t, ширина, 285);
         QLabel* единицы = kit::Единица(this, текст, единица, t + 30, ПраваяКолонка + Ширина - единица, 225);
         t += ШагРезультатов;

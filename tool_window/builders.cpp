@@ -71,7 +71,7 @@ QComboBox* НовыйСписок(QWidget* parent, const QString& имя, const 
     double l, double t, double w, double h, std::function<void()> приВыборе)
 {
     auto* список = Назвать(new QComboBox(parent), имя, l, t, w, h);
-    список->setMaxVisibleItems(12);
+    НеВышеШестнадцатиСтрок(список);
     if (редактируемый)
         platform::ПравимыйСписок(список);
     список->addItems(пункты);
@@ -92,6 +92,14 @@ QComboBox* ВыпадающийСписок(QWidget* parent, const QString& им
     double t, double w, double h, std::function<void()> приВыборе)
 {
     return НовыйСписок(parent, имя, пункты, false, l, t, w, h, std::move(приВыборе));
+}
+
+void НеВышеШестнадцатиСтрок(QComboBox* список)
+{
+    список->setMaxVisibleItems(16);
+    // Styles that open a drop-down list as a menu (Fusion among them) make it as tall as all its
+    // items; this property keeps it a list of the visible items' height.
+    список->setStyleSheet(список->styleSheet() + QStringLiteral("QComboBox{combobox-popup:0;}"));
 }
 
 void ПриВыбореПункта(QComboBox* список, std::function<void()> действие)

@@ -46,12 +46,14 @@ QLineEdit* Результат(QWidget* parent, const QString& имя, double l, 
     std::function<std::optional<QString>()> значение);
 
 // An editable list (a text may be typed; typing chooses nothing) and a drop-down list (choose
-// only). Both start with no item chosen.
+// only). Both start with no item chosen and open at most 16 rows tall.
 // `приВыборе`, when given, is wired as ПриВыбореПункта below.
 QComboBox* Список(QWidget* parent, const QString& имя, const QStringList& пункты, double l, double t,
     double w, double h, std::function<void()> приВыборе = {});
 QComboBox* ВыпадающийСписок(QWidget* parent, const QString& имя, const QStringList& пункты, double l,
     double t, double w, double h, std::function<void()> приВыборе = {});
+// The list opens at most 16 rows tall, with a scroll bar for the rest, whatever the style.
+void НеВышеШестнадцатиСтрок(QComboBox* список);
 // Runs `действие` when the user chooses an item (mouse or arrow keys), even the current one;
 // neither typing nor a choice made by code runs it.
 void ПриВыбореПункта(QComboBox* список, std::function<void()> действие);

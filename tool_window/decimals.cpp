@@ -2,7 +2,9 @@
 
 #include "platform/behaviours.h"
 #include "platform/windows.h"
+#include "tool_window/builders.h"
 
+#include <QKeyEvent>
 #include <QLineEdit>
 #include <QValidator>
 
@@ -39,6 +41,33 @@ bool ДопустимоеЧислоЗнаков(const QString& текст)
     return ПунктыЗнаков().contains(текст);
 }
 
+namespace {
+
+void Запомнить(QComboBox* список)
+{
+    if (ДопустимоеЧислоЗнаков(список->currentText()))
+        список->setProperty(ПоследнееЧисло, список->currentText());
+}
+
+// Leaving the list, or Enter in it, settles its text: a count stays and becomes the last good
+// one, anything else gives way to the last good count.
+class LeaveFilter : public QObject {
+public:
+    using QObject::QObject;
+    bool eventFilter(QObject* watched, QEvent* event) override
+    {
+        auto* список = static_cast<QComboBox*>(watched);
+        const bool ввод = event->type() == QEvent::KeyPress
+            && (static_cast<QKeyEvent*>(event)->key() == Qt::Key_Return
+                || static_cast<QKeyEvent*>(event)->key() == Qt::Key_Enter);
+        if (event->type() == QEvent::FocusOut || ввод)
+            Знаков(список);
+        return false;
+    }
+};
+
+} // namespace
+
 QComboBox* СписокЗнаков(
     QWidget* parent, const QString& имя, double l, double t, double w, double h, int начальное)
 {
@@ -46,17 +75,15 @@ QComboBox* СписокЗнаков(
     список->setObjectName(имя);
     platform::ПравимыйСписок(список);
     список->addItems(ПунктыЗнаков());
-    список->setMaxVisibleItems(16);
+    НеВышеШестнадцатиСтрок(список);
     список->setValidator(new DecimalsValidator(список));
     список->setCurrentIndex(начальное);
-    список->setProperty(ПоследнееЧисло, список->currentText());
+    Запомнить(список);
     platform::Твипы(список, l, t, w, h);
-    QObject::connect(список, &QComboBox::currentTextChanged, список, [список](const QString& текст) {
-        if (ДопустимоеЧислоЗнаков(текст))
-            список->setProperty(ПоследнееЧисло, текст);
-    });
-    // Leaving the list empty puts its last count back.
-    QObject::connect(список->lineEdit(), &QLineEdit::editingFinished, список, [список] { Знаков(список); });
+    // A count chosen from the list or set by the window is a good one; a text on its way to a
+    // new count (typed, or emptied) is not, until the list is left with it.
+    QObject::connect(список, &QComboBox::currentIndexChanged, список, [список] { Запомнить(список); });
+    список->installEventFilter(new LeaveFilter(список));
     return список;
 }
 
@@ -64,6 +91,7 @@ int Знаков(QComboBox* список)
 {
     if (!ДопустимоеЧислоЗнаков(список->currentText()))
         список->setEditText(список->property(ПоследнееЧисло).toString());
+    Запомнить(список);
     return список->currentText().toInt();
 }
 

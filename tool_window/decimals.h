@@ -1,5 +1,6 @@
 // The decimals list of the tool windows: an editable list of "0" to "15" that takes no other
-// text. A text left empty, or not yet a count, gives back the last count the list held.
+// text. Leaving it with a text that is no count (emptied, say) shows the last good count again,
+// and a computation reads what the list shows.
 #pragma once
 
 #include <QComboBox>
@@ -14,7 +15,7 @@ bool ДопустимоеЧислоЗнаков(const QString& текст);
 QComboBox* СписокЗнаков(
     QWidget* parent, const QString& имя, double l, double t, double w, double h, int начальное = 3);
 
-// The chosen count; a text that is no count is replaced by the last count first.
+// The chosen count; a text that is no count is replaced by the last good count first.
 int Знаков(QComboBox* список);
 
 } // namespace kit

@@ -8,6 +8,7 @@
 #include "platform/windows.h"
 #include "tests/support/support.h"
 
+#include <QClipboard>
 #include <QMouseEvent>
 #include <QPushButton>
 #include <QtTest>
@@ -107,6 +108,10 @@ private slots:
         QCOMPARE(окно->кн_7->toolTip(), QStringLiteral(" Выход "));
         QCOMPARE(окно->кн_8->geometry(), QRect(221, 8, 24, 24));
         QCOMPARE(окно->Строка2->y(), 176);
+        // Its own icon, not the program's.
+        QVERIFY(!окно->windowIcon().isNull());
+        QVERIFY(окно->windowIcon().pixmap(32, 32).toImage()
+            != QApplication::windowIcon().pixmap(32, 32).toImage());
         testing::shoot(окно, QStringLiteral("expression-empty"));
     }
 
@@ -325,6 +330,39 @@ private slots:
         }
     }
 
+    // A paste longer than the line holds is refused whole, by the button, the keys and the
+    // context menu alike: the line keeps what it had, and the box says to correct it.
+    void pasteThatDoesNotFitIsRefused()
+    {
+        открыть();
+        testing::type(окно->Текст1, QStringLiteral("1+"));
+        const QString длинная = повтор(QStringLiteral("0+"), 16383) + QStringLiteral("123456");
+        QCOMPARE(длинная.size(), 32772);
+        testing::Boxes boxes;
+        platform::ПоместитьВБуфер(длинная);
+        testing::click(окно->кн_5);
+        QCOMPARE(boxes.count(), 1);
+        QCOMPARE(boxes.lastText(), уточните);
+        QCOMPARE(окно->Текст1->text(), QStringLiteral("1+"));
+
+        const QStringList вставки { QStringLiteral("Ctrl+V"), QStringLiteral("Shift+Insert"),
+            QStringLiteral("context menu"), QStringLiteral("drop") };
+        for (const QString& way : testing::waysIn(окно->Текст1, длинная))
+            QVERIFY2(!вставки.contains(way), qPrintable(way));
+        QCOMPARE(boxes.count(), 4);
+        QCOMPARE(boxes.lastText(), уточните);
+        QCOMPARE(окно->Текст1->text(), QStringLiteral("1+"));
+
+        // What fits goes in, also in place of a selection that makes room.
+        QCOMPARE(testing::waysIn(окно->Текст1, QStringLiteral("2")), testing::ways(окно->Текст1));
+        окно->Текст1->setText(повтор(QStringLiteral("1"), 32767));
+        окно->Текст1->setSelection(0, 6);
+        QGuiApplication::clipboard()->setText(QStringLiteral("2+"));
+        testing::key(окно->Текст1, Qt::Key_V, QStringLiteral("\x16"), Qt::ControlModifier);
+        QCOMPARE(окно->Текст1->text().left(3), QStringLiteral("2+1"));
+        QCOMPARE(boxes.count(), 4);
+    }
+
     void enterOnEmptyLineDoesNothing()
     {
         открыть();
@@ -369,6 +407,33 @@ private slots:
         testing::click(окно->кн_6);
         QCOMPARE(окно->Список2->count(), 0);
         QCOMPARE(окно->Текст1->text(), QString());
+    }
+
+    // A line chosen in the history with the arrow keys comes back as a clicked one does.
+    void historyLineComesBackByKeyboard()
+    {
+        открыть();
+        ввести(QStringLiteral("1+1"));
+        ввести(QStringLiteral("пи*2"));
+        окно->show();
+        окно->activateWindow();
+        QVERIFY(QTest::qWaitForWindowActive(окно));
+        testing::type(окно->Текст1, QStringLiteral("7"));
+        окно->Список2->setFocus();
+        QTest::keyClick(окно->Список2, Qt::Key_Down);
+        QVERIFY(окно->Список2->currentItem());
+        const QString первая = окно->Список2->currentItem()->text();
+        QCOMPARE(окно->Текст1->text(), первая);
+        QCOMPARE(окно->focusWidget(), окно->Текст1);
+        окно->Список2->setFocus();
+        QTest::keyClick(окно->Список2, первая == u"1+1" ? Qt::Key_Down : Qt::Key_Up);
+        QVERIFY(окно->Текст1->text() != первая);
+        QCOMPARE(окно->Текст1->text(), окно->Список2->currentItem()->text());
+        QCOMPARE(окно->focusWidget(), окно->Текст1);
+        // Coming into the list by Tab recalls nothing by itself.
+        окно->Текст1->setText(QStringLiteral("5"));
+        окно->Список2->setFocus(Qt::TabFocusReason);
+        QCOMPARE(окно->Текст1->text(), QStringLiteral("5"));
     }
 
     void choosingDecimalsRecomputesNothing()
@@ -675,14 +740,49 @@ private slots:
         QCOMPARE(окно->Список2->count(), 1);
     }
 
-    // Where the desktop has no notification area the window stays in sight.
+    // Where the desktop has no notification area the window goes to the task bar, not out of
+    // reach.
     void staysShownWithoutNotificationArea()
     {
         TrayIcon::ПодменитьОбласть(false);
         открыть();
         testing::click(окно->кн_8);
         QVERIFY(окно->isVisible());
+        QVERIFY(окно->isMinimized());
         QVERIFY(!окно->cTray->Значок()->isVisible());
+        QVERIFY(platform::Экземпляр<Форма46>());
+    }
+
+    // Back from the notification area, by its icon or by the main window's key "Строка", the
+    // window stands where it stood and its icon is gone.
+    void comesBackWhereItStood_data()
+    {
+        QTest::addColumn<bool>("byIcon");
+        QTest::newRow("icon") << true;
+        QTest::newRow("Строка") << false;
+    }
+    void comesBackWhereItStood()
+    {
+        QFETCH(bool, byIcon);
+        TrayIcon::ПодменитьОбласть(true);
+        открыть();
+        окно->move(150, 120);
+        testing::click(окно->кн_8);
+        QSystemTrayIcon* значок = окно->cTray->Значок();
+        QVERIFY(!окно->isVisible());
+        QVERIFY(значок->isVisible());
+        окно->move(0, 0); // where a window manager may map a window shown again
+        if (byIcon) {
+            emit значок->activated(QSystemTrayIcon::Trigger);
+        } else {
+            Форма1* главное = testing::open<Форма1>();
+            testing::click(главное->Строка);
+            QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+            QCOMPARE(platform::Экземпляр<Форма46>(), окно);
+        }
+        QVERIFY(окно->isVisible());
+        QVERIFY(!значок->isVisible());
+        QCOMPARE(окно->pos(), QPoint(150, 120));
     }
 
     // Closing the window removes its icon, whichever way it closes.

@@ -405,8 +405,9 @@ private slots:
         QCOMPARE(список->currentText(), QStringLiteral("1")); // "16" is no count: the 6 is refused
         QTest::keyClick(список, Qt::Key_Backspace);
         QCOMPARE(список->currentText(), QString());
-        QCOMPARE(kit::Знаков(список), 1); // the last count it held
-        QCOMPARE(список->currentText(), QStringLiteral("1"));
+        // "1" was a step on the way, never left in the list: the count it held before comes back.
+        QCOMPARE(kit::Знаков(список), 3);
+        QCOMPARE(список->currentText(), QStringLiteral("3"));
 
         список->setCurrentIndex(12);
         QCOMPARE(kit::Знаков(список), 12);

@@ -23,6 +23,8 @@
 #include <QMenu>
 #include <QMouseEvent>
 #include <QScreen>
+#include <QPlainTextEdit>
+#include <QScrollBar>
 #include <QSet>
 #include <QWheelEvent>
 #include <QtEndian>
@@ -950,6 +952,35 @@ private slots:
         QVERIFY2(shown.startsWith(begins), qPrintable(shown));
         QVERIFY2(shown.endsWith(ends), qPrintable(shown));
         QCOMPARE(shown, ТекстСправки(item));
+    }
+
+    // Every topic shows whole without scrolling, in a panel inside its frame inside the window,
+    // and the list shows whole rows.
+    void helpShowsEveryTopicWhole()
+    {
+        Форма26* help = testing::open<Форма26>();
+        QVERIFY(QTest::qWaitForWindowExposed(help));
+        QPlainTextEdit* panel = help->Метка1;
+        QCOMPARE(panel->verticalScrollBarPolicy(), Qt::ScrollBarAlwaysOff);
+        QCOMPARE(panel->horizontalScrollBarPolicy(), Qt::ScrollBarAlwaysOff);
+        for (int row = 0; row < help->Список1->count(); ++row) {
+            help->Список1->setCurrentRow(row);
+            QCoreApplication::processEvents();
+            const QString item = help->Список1->item(row)->text();
+            QCOMPARE(panel->toPlainText(), ТекстСправки(item));
+            QTextCursor end(panel->document());
+            end.movePosition(QTextCursor::End);
+            QVERIFY2(panel->cursorRect(end).bottom() < panel->viewport()->height(), qPrintable(item));
+            QVERIFY2(panel->cursorRect(QTextCursor(panel->document())).top() >= 0, qPrintable(item));
+            QCOMPARE(panel->verticalScrollBar()->maximum(), 0);
+        }
+        QCOMPARE(help->Список1->viewport()->height() % help->Список1->sizeHintForRow(0), 0);
+        const QRect frame(help->Рамка1->mapTo(help, QPoint(0, 0)), help->Рамка1->size());
+        QVERIFY(help->rect().contains(frame));
+        QVERIFY(help->Рамка1->rect().contains(panel->geometry()));
+        QVERIFY(frame.top() > help->Список1->mapTo(help, QPoint(0, help->Список1->height())).y());
+        help->Список1->setCurrentRow(3);
+        testing::shoot(help, QStringLiteral("help-per-cent"));
     }
 
     void everyTopicButTheFirstHasItsOwnText()

@@ -6,6 +6,7 @@
 #include "platform/windows.h"
 #include "tests/support/support.h"
 
+#include <QClipboard>
 #include <QComboBox>
 #include <QLineEdit>
 #include <QLockFile>
@@ -67,6 +68,80 @@ private slots:
         QCOMPARE(field.text(), QStringLiteral("12"));
         testing::type(&field, QString::fromUtf8("ж"));
         QCOMPARE(field.text(), QStringLiteral("12"));
+    }
+
+    // The handler governs every way in besides typing: a text with one refused character stays
+    // out whole, a text it takes goes in, and what code writes is not checked.
+    void keyHandlerGovernsEveryWayIn_data()
+    {
+        QTest::addColumn<bool>("list");
+        QTest::newRow("line edit") << false;
+        QTest::newRow("editable list") << true;
+    }
+    void keyHandlerGovernsEveryWayIn()
+    {
+        QFETCH(bool, list);
+        QWidget window;
+        QWidget* field;
+        QLineEdit* edit;
+        if (list) {
+            auto* combo = new QComboBox(&window);
+            ПравимыйСписок(combo);
+            field = combo;
+            edit = combo->lineEdit();
+        } else {
+            field = edit = new QLineEdit(&window);
+        }
+        ПриНажатииКлавиши(
+            field, [](int code) { return (code >= '0' && code <= '9') || code == 8 ? code : 0; });
+        window.show();
+        edit->setText(QStringLiteral("12"));
+        QCOMPARE(testing::waysIn(field, QStringLiteral("3-")), QStringList());
+        QCOMPARE(testing::waysIn(field, QStringLiteral(" ")), QStringList());
+        QCOMPARE(testing::waysIn(field, QStringLiteral("34")), testing::ways(field));
+        QCOMPARE(edit->text(), QStringLiteral("12"));
+
+        // A character typed with a modifier, or several with one key, is typed all the same.
+        testing::key(field, Qt::Key_Minus, QStringLiteral("-"), Qt::AltModifier);
+        testing::key(field, Qt::Key_unknown, QStringLiteral("5-"));
+        QCOMPARE(edit->text(), QStringLiteral("12"));
+        testing::key(field, Qt::Key_unknown, QStringLiteral("56"));
+        QCOMPARE(edit->text(), QStringLiteral("1256"));
+
+        // Shortcuts that put no text in still work; deleting too.
+        testing::key(field, Qt::Key_A, QStringLiteral("\x01"), Qt::ControlModifier);
+        QCOMPARE(edit->selectedText(), QStringLiteral("1256"));
+        QGuiApplication::clipboard()->clear();
+        testing::key(field, Qt::Key_C, QStringLiteral("\x03"), Qt::ControlModifier);
+        QCOMPARE(QGuiApplication::clipboard()->text(), QStringLiteral("1256"));
+        testing::key(field, Qt::Key_X, QStringLiteral("\x18"), Qt::ControlModifier);
+        QCOMPARE(edit->text(), QString());
+        testing::key(field, Qt::Key_Z, QStringLiteral("\x1a"), Qt::ControlModifier);
+        QCOMPARE(edit->text(), QStringLiteral("1256"));
+
+        edit->setText(QStringLiteral("-1 кг"));
+        QCOMPARE(edit->text(), QStringLiteral("-1 кг"));
+        testing::key(field, Qt::Key_Backspace, QStringLiteral("\b"));
+        QCOMPARE(edit->text(), QStringLiteral("-1 к"));
+    }
+
+    // A paste or a drop that is refused leaves the field as it was and says so once.
+    void pasteAsksFirst()
+    {
+        QLineEdit field;
+        int refusals = 0;
+        ПриВставке(
+            &field, [](const QString& text) { return text.size() <= 3; }, [&refusals] { ++refusals; });
+        field.show();
+        field.setText(QStringLiteral("ab"));
+        const QStringList pastes { QStringLiteral("Ctrl+V"), QStringLiteral("Shift+Insert"),
+            QStringLiteral("context menu") };
+        for (const QString& way : testing::waysIn(&field, QStringLiteral("1234")))
+            QVERIFY2(!pastes.contains(way) && way != u"drop", qPrintable(way));
+        QCOMPARE(refusals, 3);
+        QCOMPARE(field.text(), QStringLiteral("ab"));
+        QCOMPARE(testing::waysIn(&field, QStringLiteral("123")), testing::ways(&field));
+        QCOMPARE(refusals, 3);
     }
 
     // Tab and Shift+Tab move between fields; the key handler sees typed characters only.

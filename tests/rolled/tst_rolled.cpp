@@ -14,10 +14,13 @@
 #include "rolled/sheets.h"
 #include "tests/support/support.h"
 
+#include <QAbstractItemView>
 #include <QAction>
 #include <QApplication>
+#include <QClipboard>
 #include <QComboBox>
 #include <QFocusEvent>
+#include <QLabel>
 #include <QLineEdit>
 #include <QtTest>
 #include <span>
@@ -742,6 +745,151 @@ private slots:
         testing::type(w->Комбо1, QStringLiteral("кв.мм"));
         testing::key(w->Комбо1, Qt::Key_Backspace, QStringLiteral("\b"));
         QCOMPARE(w->Комбо1->currentText(), QStringLiteral("кв.м"));
+    }
+
+    // Every filtered field: no way in lets a refused character through; a good paste still
+    // goes in; Ctrl+C still copies.
+    // clang-format off
+    void filteredFieldsTakeNoRefusedText_data()
+    {
+        QTest::addColumn<QString>("window");
+        QTest::addColumn<QString>("field");
+        QTest::addColumn<QStringList>("refused");
+        const QStringList буквы { "-1", "1E+5", "2 5", "abc", "ж" };
+        QTest::newRow("sheet length") << "Форма13" << "Длина" << буквы;
+        QTest::newRow("sheet width") << "Форма13" << "Ширина" << буквы;
+        QTest::newRow("sheet thickness") << "Форма13" << "Толщина" << буквы;
+        QTest::newRow("sheet material") << "Форма13" << "Комбо2" << буквы;
+        QTest::newRow("sheet count") << "Форма13" << "Количество" << буквы + QStringList { "1,5", "2.5" };
+        QTest::newRow("bar material") << "Форма14" << "Комбо1" << буквы;
+        QTest::newRow("pipe material") << "Форма15" << "Комбо1" << буквы;
+    }
+    // clang-format on
+    void filteredFieldsTakeNoRefusedText()
+    {
+        QFETCH(QString, window);
+        QFETCH(QString, field);
+        QFETCH(QStringList, refused);
+        QWidget* w = platform::ОткрытьОкно(window);
+        QWidget* target = testing::child<QWidget>(w, field);
+        put(target, QStringLiteral("12"));
+        for (const QString& bad : refused)
+            QVERIFY2(testing::waysIn(target, bad).isEmpty(),
+                qPrintable(bad + QStringLiteral(" got in by ") + testing::waysIn(target, bad).join(u", ")));
+        QCOMPARE(testing::waysIn(target, QStringLiteral("5")), testing::ways(target));
+        QCOMPARE(text(target), QStringLiteral("12"));
+        testing::key(target, Qt::Key_A, QStringLiteral("\x01"), Qt::ControlModifier);
+        QGuiApplication::clipboard()->clear();
+        testing::key(target, Qt::Key_C, QStringLiteral("\x03"), Qt::ControlModifier);
+        QCOMPARE(QGuiApplication::clipboard()->text(), QStringLiteral("12"));
+    }
+
+    // A result wider than its field reads from its first digit, carries the whole number as its
+    // tooltip, and hands the whole number back.
+    void longResultShowsFromItsStart()
+    {
+        auto* w = testing::open<Форма13>();
+        put(w->Длина, QStringLiteral("123456789"));
+        put(w->Ширина, QStringLiteral("987654321"));
+        testing::choose(w->Комбо1, QStringLiteral("кв.мм"));
+        const QString площадь = QStringLiteral("1,21932631112635E+17");
+        QCOMPARE(w->Площадь->text(), площадь);
+        QVERIFY(w->Площадь->fontMetrics().horizontalAdvance(площадь) > w->Площадь->width());
+        QCOMPARE(w->Площадь->cursorPosition(), 0);
+        QCOMPARE(w->Площадь->toolTip(), площадь);
+        testing::doubleClick(w->Площадь);
+        QCOMPARE(testing::registerX(), площадь);
+    }
+
+    // Every caption reads whole, in either direction: none is cut off or under a control.
+    void captionsReadWhole_data()
+    {
+        QTest::addColumn<QString>("window");
+        for (const char* window : { "Форма12", "Форма13", "Форма14", "Форма15", "Форма18" })
+            QTest::newRow(window) << window;
+    }
+    void captionsReadWhole()
+    {
+        QFETCH(QString, window);
+        QWidget* w = platform::ОткрытьОкно(window);
+        {
+            const QStringList hidden = testing::hiddenCaptions(w);
+            QVERIFY2(hidden.isEmpty(), qPrintable(hidden.join(QStringLiteral("; "))));
+        }
+        if (auto* byMass = w->findChild<QAbstractButton*>(QStringLiteral("Опция2"))) {
+            testing::click(byMass);
+            {
+                const QStringList hidden = testing::hiddenCaptions(w);
+                QVERIFY2(hidden.isEmpty(), qPrintable(hidden.join(QStringLiteral("; "))));
+            }
+        }
+    }
+
+    // Long lists open at most 16 rows tall, with a scroll bar for the rest.
+    void listsOpenAtMostSixteenRows_data()
+    {
+        QTest::addColumn<QString>("window");
+        QTest::addColumn<QString>("list");
+        QTest::addColumn<int>("items");
+        QTest::newRow("seamless diameters") << "Форма15"
+                                            << "D1" << 70;
+        QTest::newRow("seamless walls") << "Форма15"
+                                        << "S1" << 51;
+        QTest::newRow("water-gas bores") << "Форма15"
+                                         << "D20" << 15;
+        QTest::newRow("I-beams, parallel flanges") << "Форма12"
+                                                   << "D2_T" << 35;
+        QTest::newRow("crane rails") << "Форма18"
+                                     << "N1" << 5;
+    }
+    void listsOpenAtMostSixteenRows()
+    {
+        QFETCH(QString, window);
+        QFETCH(QString, list);
+        QFETCH(int, items);
+        QWidget* w = platform::ОткрытьОкно(window);
+        auto* combo = testing::child<QComboBox>(w, list);
+        QCOMPARE(combo->count(), items);
+        const testing::OpenList open
+            = testing::openList(combo, QStringLiteral("list-") + QTest::currentDataTag());
+        QCOMPARE(open.rows, std::min(items, 16));
+        QCOMPARE(open.scrolls, items > 16);
+    }
+
+    // The tile of each window's background, shown once more by Picture1 at its place.
+    void backgroundTiles_data()
+    {
+        QTest::addColumn<QString>("window");
+        QTest::addColumn<QSize>("tile");
+        QTest::addColumn<QPoint>("place"); // twips
+        QTest::newRow("I-beams") << "Форма12" << QSize(128, 128) << QPoint(240, 3000);
+        QTest::newRow("sheets") << "Форма13" << QSize(128, 128) << QPoint(240, 3960);
+        QTest::newRow("bars") << "Форма14" << QSize(128, 128) << QPoint(600, 4200);
+        QTest::newRow("pipes") << "Форма15" << QSize(64, 64) << QPoint(0, 0);
+        QTest::newRow("rails") << "Форма18" << QSize(50, 50) << QPoint(0, 0);
+    }
+    void backgroundTiles()
+    {
+        QFETCH(QString, window);
+        QFETCH(QSize, tile);
+        QFETCH(QPoint, place);
+        QWidget* w = platform::ОткрытьОкно(window);
+        auto* picture = testing::child<QLabel>(w, QStringLiteral("Picture1"));
+        QVERIFY(picture->isVisible());
+        QCOMPARE(picture->geometry(), QRect(QPoint(place.x() / 15, place.y() / 15), tile));
+        QCOMPARE(picture->pixmap().size(), tile);
+        // The window's background repeats that picture from its top-left corner.
+        const QImage shown = w->grab().toImage();
+        const QImage picture1 = picture->pixmap().toImage().convertToFormat(shown.format());
+        const QPoint free = place.isNull() ? QPoint(tile.width(), 0) : QPoint(0, 0);
+        QCOMPARE(shown.pixel(free + QPoint(3, 5)), picture1.pixel(QPoint(3, 5)));
+    }
+
+    void sheetsAndBarsShareOneTile()
+    {
+        auto* sheets = testing::open<Форма13>();
+        auto* bars = testing::open<Форма14>();
+        QCOMPARE(sheets->Picture1->pixmap().toImage(), bars->Picture1->pixmap().toImage());
     }
 
     // ---------------------------------------------------------------- bars

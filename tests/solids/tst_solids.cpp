@@ -17,6 +17,7 @@
 #include "solids/torus.h"
 #include "tests/support/support.h"
 
+#include <QClipboard>
 #include <QMenu>
 #include <QMenuBar>
 #include <QMouseEvent>
@@ -321,6 +322,16 @@ private slots:
         // Fixed border: the size cannot be dragged.
         QCOMPARE(w->minimumSize(), w->maximumSize());
         testing::shoot(w, window + "-open");
+    }
+
+    // A window with no icon of its own shows the program's.
+    void showsTheProgramIcon()
+    {
+        const QIcon program = QApplication::windowIcon();
+        QVERIFY(!program.pixmap(32, 32).isNull());
+        for (const char* window : { "Форма3", "Форма19", "Форма38" })
+            QCOMPARE(
+                Открыть(window)->windowIcon().pixmap(32, 32).toImage(), program.pixmap(32, 32).toImage());
     }
 
     // --- Worked examples in every window ---------------------------------------------------
@@ -845,12 +856,15 @@ private slots:
 
     void densityThatIsNoNumber()
     {
-        // Letters can't be typed, but pasted text arrives unfiltered.
+        // Letters can't be typed or pasted, but a listed name cut short by Backspace is none.
         Boxes boxes;
         auto* w = testing::open<Форма6>();
         Заполнить(w, { "Диаметр=100" });
         testing::click(w->Комманда1);
-        w->Комбо1->setEditText("сталь");
+        testing::key(w->Комбо1, Qt::Key_End);
+        while (w->Комбо1->currentText().size() > 5)
+            testing::key(w->Комбо1, Qt::Key_Backspace, "\b");
+        QCOMPARE(w->Комбо1->currentText(), QString("Сталь"));
         testing::click(w->Комманда1);
         QCOMPARE(boxes.lastText(), Уточните);
         QCOMPARE(w->Масса->text(), QString());
@@ -874,6 +888,183 @@ private slots:
         QCOMPARE(w->Объем->text(), QString("12,5"));
         testing::key(w->Объем, Qt::Key_Backspace, "\b");
         QCOMPARE(w->Объем->text(), QString("12,"));
+    }
+
+    // Every filtered field of every window: no way in lets a refused character through, an
+    // input still takes a good paste, and a result takes no text at all but still copies and
+    // hands back what it shows.
+    void nothingRefusedGetsIn_data()
+    {
+        QTest::addColumn<QString>("window");
+        QTest::addColumn<Пары>("before");
+        QTest::addColumn<QString>("field");
+        QTest::addColumn<bool>("result");
+        const struct {
+            const char* window;
+            Пары before;
+            QStringList inputs, results;
+        } windows[] = {
+            { "Форма3", {}, { "Длина", "Ширина", "Высота" }, { "Площадь", "Объем", "Масса" } },
+            { "Форма4", { "Опция2=click" }, { "Диаметр", "Диаметр_в", "Длина" },
+                { "Площадь", "Объем", "Масса" } },
+            { "Форма5", {}, { "Диаметр", "Диаметр0", "Длина" }, { "Площадь", "Объем", "Масса", "Угол" } },
+            { "Форма6", {}, { "Диаметр" }, { "Площадь", "Объем", "Масса" } },
+            { "Форма7", {}, { "So", "Sv", "h" }, { "Объем", "Масса" } },
+            { "Форма8", {}, { "R", "h" }, { "a", "S", "Sб", "Объем", "Масса" } },
+            { "Форма9", {}, { "R", "a" }, { "h", "S", "Sб", "Объем", "Масса" } },
+            { "Форма10", {}, { "R", "a", "h" }, { "b", "S", "Sб", "Объем", "Масса" } },
+            { "Форма19", {}, { "D1", "h" }, { "L", "Угол", "D2", "M", "Sосн", "Sбок", "Sпол", "Объем" } },
+            { "Форма38", {}, { "d", "R" }, { "M", "S", "V" } },
+        };
+        for (const auto& w : windows) {
+            for (const QString& field : w.inputs + QStringList { "Комбо1" })
+                QTest::addRow("%s %s", w.window, qPrintable(field)) << w.window << w.before << field << false;
+            for (const QString& field : w.results)
+                QTest::addRow("%s %s", w.window, qPrintable(field)) << w.window << w.before << field << true;
+        }
+    }
+    void nothingRefusedGetsIn()
+    {
+        QFETCH(QString, window);
+        QFETCH(Пары, before);
+        QFETCH(QString, field);
+        QFETCH(bool, result);
+        Boxes boxes;
+        QWidget* w = Открыть(window);
+        Заполнить(w, before);
+        QWidget* поле = Поле(w, field);
+        auto* edit = qobject_cast<QLineEdit*>(поле);
+        if (auto* combo = qobject_cast<QComboBox*>(поле))
+            edit = combo->lineEdit();
+        QVERIFY(edit);
+        edit->setText("12,5"); // as a computation or typing leaves it
+        for (const char* refused : { "-1", "1E+5", "2 5", "abc", "ж" })
+            QVERIFY2(testing::waysIn(поле, refused).isEmpty(),
+                qPrintable(refused + (" got in by " + testing::waysIn(поле, refused).join(", "))));
+        QCOMPARE(testing::waysIn(поле, "5"), result ? QStringList() : testing::ways(поле));
+        QCOMPARE(edit->text(), QString("12,5"));
+
+        testing::key(поле, Qt::Key_A, "\x01", Qt::ControlModifier);
+        QGuiApplication::clipboard()->clear();
+        testing::key(поле, Qt::Key_C, "\x03", Qt::ControlModifier);
+        QCOMPARE(QGuiApplication::clipboard()->text(), QString("12,5"));
+        if (result && field != "Угол") { // an angle is sent as computed from the inputs
+            testing::doubleClick(поле);
+            QCOMPARE(testing::registerX(), QString("12,5"));
+        }
+        QCOMPARE(boxes.count(), 0);
+    }
+
+    // A result wider than its field reads from its first digit, carries the whole number as its
+    // tooltip, and hands the whole number back.
+    void longResultShowsFromItsStart()
+    {
+        auto* w = testing::open<Форма8>();
+        w->show();
+        Заполнить(w, { "Комбо3=15", "R=50", "h=20" });
+        testing::click(w->Комманда1);
+        const QString масса = "0,427466040398451";
+        QCOMPARE(w->Масса->text(), масса);
+        QCOMPARE(w->Объем->text(), QString("54454,272662223"));
+        for (QLineEdit* поле : { w->Масса, w->Объем }) {
+            QVERIFY(поле->fontMetrics().horizontalAdvance(поле->text()) > поле->width());
+            QCOMPARE(поле->cursorPosition(), 0);
+            QCOMPARE(поле->toolTip(), поле->text());
+        }
+        testing::doubleClick(w->Масса);
+        QCOMPARE(testing::registerX(), масса);
+        // A short result has no tooltip.
+        Заполнить(w, { "Комбо3=0" });
+        QCOMPARE(w->Масса->text(), QString("0"));
+        QCOMPARE(w->Масса->toolTip(), QString());
+    }
+
+    // Leaving the decimals list emptied shows the last good count again, and the computation
+    // uses what the list shows.
+    void emptiedDecimalsComeBack()
+    {
+        Boxes boxes;
+        auto* w = testing::open<Форма3>();
+        w->activateWindow();
+        QVERIFY(QTest::qWaitForWindowActive(w));
+        Заполнить(w, { "Комбо3=15", "Длина=1", "Ширина=1", "Высота=1" });
+        w->Комбо3->setFocus();
+        testing::key(w->Комбо3, Qt::Key_End);
+        testing::key(w->Комбо3, Qt::Key_Backspace, "\b");
+        testing::key(w->Комбо3, Qt::Key_Backspace, "\b");
+        QCOMPARE(w->Комбо3->currentText(), QString());
+        QTest::keyClick(w->Комбо3, Qt::Key_Tab);
+        QVERIFY(!w->Комбо3->hasFocus());
+        QCOMPARE(w->Комбо3->currentText(), QString("15"));
+        testing::click(w->Комманда1);
+        QCOMPARE(w->Масса->text(), QString("7,85E-06"));
+        // A count left in the list is the count.
+        w->Комбо3->setFocus();
+        testing::retype(w->Комбо3, "4");
+        QTest::keyClick(w->Комбо3, Qt::Key_Tab);
+        testing::click(w->Комманда1);
+        QCOMPARE(w->Комбо3->currentText(), QString("4"));
+        QCOMPARE(w->Масса->text(), QString("0"));
+        QCOMPARE(boxes.count(), 0);
+    }
+
+    // Every caption reads whole once the window has computed: none is cut off or under a control.
+    void captionsReadWhole_data()
+    {
+        QTest::addColumn<QString>("window");
+        QTest::addColumn<Пары>("input");
+        QTest::newRow("box") << "Форма3" << Пары { "Длина=100", "Ширина=100", "Высота=100" };
+        QTest::newRow("pipe") << "Форма4"
+                              << Пары { "Опция2=click", "Диаметр=10", "Диаметр_в=8", "Длина=100" };
+        QTest::newRow("cone") << "Форма5" << Пары { "Диаметр=30", "Диаметр0=10", "Длина=40" };
+        QTest::newRow("sphere") << "Форма6" << Пары { "Диаметр=100" };
+        QTest::newRow("pyramid") << "Форма7" << Пары { "So=400", "Sv=100", "h=30" };
+        QTest::newRow("segment") << "Форма8" << Пары { "Комбо2=см", "R=50", "h=20" };
+        QTest::newRow("sector") << "Форма9" << Пары { "Комбо2=см", "R=50", "a=40" };
+        QTest::newRow("layer") << "Форма10" << Пары { "Комбо2=см", "R=50", "a=40", "h=10" };
+        QTest::newRow("prism") << "Форма19" << Пары { "Комбо2=см", "N=6", "D1=100" };
+        QTest::newRow("torus") << "Форма38" << Пары { "R=100", "d=20" };
+    }
+    void captionsReadWhole()
+    {
+        QFETCH(QString, window);
+        QFETCH(Пары, input);
+        QWidget* w = Открыть(window);
+        Заполнить(w, input);
+        testing::click(Поле(w, "Комманда1"));
+        const QStringList hidden = testing::hiddenCaptions(w);
+        QVERIFY2(hidden.isEmpty(), qPrintable(hidden.join(QStringLiteral("; "))));
+        testing::shoot(w, window + "-computed");
+    }
+
+    // Long lists open at most 16 rows tall, with a scroll bar for the rest.
+    void listsOpenAtMostSixteenRows_data()
+    {
+        QTest::addColumn<QString>("window");
+        QTest::addColumn<QString>("list");
+        QTest::addColumn<int>("items");
+        QTest::newRow("prism faces") << "Форма19"
+                                     << "N" << 98;
+        QTest::newRow("materials") << "Форма3"
+                                   << "Комбо1" << 59;
+        QTest::newRow("decimals") << "Форма6"
+                                  << "Комбо3" << 16;
+        QTest::newRow("units") << "Форма10"
+                               << "Комбо2" << 4;
+    }
+    void listsOpenAtMostSixteenRows()
+    {
+        QFETCH(QString, window);
+        QFETCH(QString, list);
+        QFETCH(int, items);
+        QWidget* w = Открыть(window);
+        w->show();
+        auto* список = testing::child<QComboBox>(w, list);
+        QCOMPARE(список->count(), items);
+        const testing::OpenList open
+            = testing::openList(список, QStringLiteral("list-") + QTest::currentDataTag());
+        QCOMPARE(open.rows, std::min(items, 16));
+        QCOMPARE(open.scrolls, items > 16);
     }
 
     // --- Cylinder options, cone diameter ---------------------------------------------------

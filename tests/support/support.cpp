@@ -7,11 +7,21 @@
 #include "platform/wheel.h"
 #include "tests/support/warnings.h"
 
+#include <QAbstractItemView>
 #include <QAbstractScrollArea>
 #include <QApplication>
+#include <QClipboard>
 #include <QComboBox>
+#include <QContextMenuEvent>
+#include <QDropEvent>
+#include <QIcon>
+#include <QInputMethodEvent>
 #include <QKeyEvent>
+#include <QLabel>
 #include <QLineEdit>
+#include <QMenu>
+#include <QMimeData>
+#include <QScrollBar>
 
 namespace testing {
 
@@ -33,6 +43,7 @@ void prepare()
     failOnWarnings();
     platform::УстановитьЗаменыШрифтов();
     platform::КолесоТолькоВФокусе();
+    QApplication::setWindowIcon(QIcon(QStringLiteral(":/icon/korvein.svg")));
     platform::УстановитьПапкуПрограммы(folder().path());
     platform::УстановитьФайлБлокировки(folder().path() + QStringLiteral("/korvein.lock"));
     platform::УстановитьЗавершение([] {});
@@ -153,6 +164,134 @@ void doubleClick(QWidget* widget)
 QString text(const QWidget* field)
 {
     return platform::ТекстПоля(field);
+}
+
+namespace {
+
+QLineEdit* editOf(QWidget* field)
+{
+    if (auto* combo = qobject_cast<QComboBox*>(field))
+        return combo->lineEdit();
+    return qobject_cast<QLineEdit*>(field);
+}
+
+void pasteFromMenu(QLineEdit* edit)
+{
+    const QPoint at(2, 2);
+    QContextMenuEvent request(QContextMenuEvent::Mouse, at, edit->mapToGlobal(at));
+    QApplication::sendEvent(edit, &request);
+    auto* menu = qobject_cast<QMenu*>(QApplication::activePopupWidget());
+    if (!menu) {
+        fail(QStringLiteral("no context menu on %1").arg(edit->objectName()));
+        return;
+    }
+    const QString paste = QCoreApplication::translate("QLineEdit", "&Paste");
+    for (QAction* action : menu->actions())
+        if (action->text().section(u'\t', 0, 0) == paste)
+            action->trigger();
+    menu->close();
+}
+
+void drop(QLineEdit* edit, const QString& text)
+{
+    QMimeData data;
+    data.setText(text);
+    const QPointF at(edit->width() - 4, edit->height() / 2);
+    QDragEnterEvent enter(at.toPoint(), Qt::CopyAction, &data, Qt::LeftButton, Qt::NoModifier);
+    QApplication::sendEvent(edit, &enter);
+    if (!enter.isAccepted())
+        return; // no drop where the drag is refused
+    QDragMoveEvent move(at.toPoint(), Qt::CopyAction, &data, Qt::LeftButton, Qt::NoModifier);
+    QApplication::sendEvent(edit, &move);
+    QDropEvent dropped(at, Qt::CopyAction, &data, Qt::LeftButton, Qt::NoModifier);
+    QApplication::sendEvent(edit, &dropped);
+}
+
+} // namespace
+
+QStringList ways(QWidget* field)
+{
+    QStringList names { QStringLiteral("Ctrl+V"), QStringLiteral("Shift+Insert") };
+    if (QLineEdit* edit = editOf(field); edit && edit->contextMenuPolicy() == Qt::DefaultContextMenu)
+        names << QStringLiteral("context menu");
+    names << QStringLiteral("input method") << QStringLiteral("drop");
+    return names;
+}
+
+QStringList waysIn(QWidget* field, const QString& text)
+{
+    QLineEdit* edit = editOf(field);
+    if (!edit) {
+        fail(QStringLiteral("%1 takes no text").arg(field->objectName()));
+        return {};
+    }
+    QStringList changed;
+    for (const QString& way : ways(field)) {
+        const QString before = edit->text();
+        edit->deselect();
+        edit->end(false);
+        QGuiApplication::clipboard()->setText(text);
+        if (way == u"Ctrl+V") {
+            key(field, Qt::Key_V, QStringLiteral("\x16"), Qt::ControlModifier);
+        } else if (way == u"Shift+Insert") {
+            key(field, Qt::Key_Insert, {}, Qt::ShiftModifier);
+        } else if (way == u"context menu") {
+            pasteFromMenu(edit);
+        } else if (way == u"input method") {
+            QInputMethodEvent commit;
+            commit.setCommitString(text);
+            QApplication::sendEvent(field, &commit);
+        } else {
+            drop(edit, text);
+        }
+        if (edit->text() != before) {
+            changed << way;
+            edit->setText(before);
+        }
+    }
+    return changed;
+}
+
+QStringList hiddenCaptions(QWidget* window)
+{
+    QList<QWidget*> controls;
+    for (QWidget* w : window->findChildren<QWidget*>())
+        if (w->isVisibleTo(window)
+            && (qobject_cast<QAbstractButton*>(w) || qobject_cast<QLineEdit*>(w)
+                || qobject_cast<QComboBox*>(w) || qobject_cast<QAbstractScrollArea*>(w))
+            && !qobject_cast<QComboBox*>(w->parentWidget()))
+            controls << w;
+    QStringList hidden;
+    for (QLabel* label : window->findChildren<QLabel*>()) {
+        if (!label->isVisibleTo(window) || label->text().trimmed().isEmpty())
+            continue;
+        const QRect room = label->contentsRect();
+        const int flags = int(label->alignment()) | (label->wordWrap() ? int(Qt::TextWordWrap) : 0);
+        const QRect used = label->fontMetrics().boundingRect(room, flags, label->text());
+        const QString name = label->objectName() + QStringLiteral(": ") + label->text();
+        if (!room.contains(used)) {
+            hidden << name + QStringLiteral(" (cut off)");
+            continue;
+        }
+        const QRect onWindow(label->mapTo(window, used.topLeft()), used.size());
+        for (QWidget* control : controls)
+            if (QRect(control->mapTo(window, QPoint(0, 0)), control->size()).intersects(onWindow))
+                hidden << name + QStringLiteral(" (under ") + control->objectName() + QLatin1Char(')');
+    }
+    return hidden;
+}
+
+OpenList openList(QComboBox* list, const QString& shot)
+{
+    list->showPopup();
+    QAbstractItemView* view = list->view();
+    if (!view->isVisible())
+        fail(QStringLiteral("%1 did not open").arg(list->objectName()));
+    const OpenList open { qRound(double(view->viewport()->height()) / view->sizeHintForRow(0)),
+        view->verticalScrollBar()->maximum() > 0 };
+    shoot(view->window(), shot);
+    list->hidePopup();
+    return open;
 }
 
 void shoot(QWidget* window, const QString& name)

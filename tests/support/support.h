@@ -9,10 +9,13 @@
 #include <QAbstractButton>
 #include <QList>
 #include <QString>
+#include <QStringList>
 #include <QTemporaryDir>
 #include <QTest>
 #include <QWidget>
 #include <source_location>
+
+class QComboBox;
 
 namespace testing {
 
@@ -70,6 +73,26 @@ void retype(QWidget* field, const QString& text);
 void choose(
     QWidget* combo, const QString& item, std::source_location where = std::source_location::current());
 QString text(const QWidget* field);
+
+// The ways a text enters a line edit or an editable list besides typing, as a person uses
+// them: Ctrl+V and Shift+Insert with the text on the clipboard, the context menu's paste (a
+// line edit has one, an editable list none), an input method's commit, and a drop of the
+// dragged text. waysIn tries each and names those that changed the field's text (which then
+// gets its text back); ways names all it tries on that field.
+QStringList ways(QWidget* field);
+QStringList waysIn(QWidget* field, const QString& text);
+
+// The captions of the window whose text a person cannot read whole: cut off by the caption's
+// own edges, or covered by a button, field or list. Each as "name: text".
+QStringList hiddenCaptions(QWidget* window);
+
+// Opens the list as a click on its arrow does and gives the rows it shows at once and whether
+// it scrolls to the rest; a picture of the open list goes to KORVEIN_SHOTS as <shot>.png.
+struct OpenList {
+    int rows;
+    bool scrolls;
+};
+OpenList openList(QComboBox* list, const QString& shot);
 
 // Saves a picture of the window as <name>.png into the folder named by KORVEIN_SHOTS, when set,
 // so a person can look at what the test drove.

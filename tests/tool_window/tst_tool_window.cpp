@@ -354,6 +354,36 @@ private slots:
         QVERIFY(темы->Выбрать(u"Два"_s));
         QCOMPARE(панель->toPlainText(), u"Второй текст"_s);
     }
+
+    // Every list the kit builds opens at most 16 rows tall, whatever its kind, so a window still
+    // to come gets it too.
+    void kitListsOpenAtMostSixteenRows_data()
+    {
+        QTest::addColumn<int>("kind");
+        QTest::addColumn<int>("items");
+        QTest::addColumn<int>("rows");
+        QTest::newRow("drop-down, long") << 0 << 40 << 16;
+        QTest::newRow("editable, long") << 1 << 40 << 16;
+        QTest::newRow("drop-down, short") << 0 << 5 << 5;
+        QTest::newRow("decimals") << 2 << 16 << 16;
+    }
+    void kitListsOpenAtMostSixteenRows()
+    {
+        QFETCH(int, kind);
+        QFETCH(int, items);
+        QFETCH(int, rows);
+        QWidget окно;
+        QStringList пункты;
+        for (int i = 0; i < items; ++i)
+            пункты << QString::number(i);
+        QComboBox* список = kind == 0 ? kit::ВыпадающийСписок(&окно, u"Список"_s, пункты, 120, 120, 1200, 315)
+            : kind == 1 ? kit::Список(&окно, u"Список"_s, пункты, 120, 120, 1200, 315)
+                        : kit::СписокЗнаков(&окно, u"Список"_s, 120, 120, 1200, 315);
+        окно.show();
+        const testing::OpenList open = testing::openList(список, u"kit-list"_s);
+        QCOMPARE(open.rows, rows);
+        QCOMPARE(open.scrolls, items > 16);
+    }
 };
 
 QTEST_MAIN(ToolWindowKitTest)
