@@ -982,8 +982,10 @@ private slots:
         testing::type(w->Текст2, u"2"_s);
         testing::click(w->Комманда1);
         QVERIFY(!w->Текст3->text().isEmpty());
-        paste(w->Текст1, D); // the minus and letters come only by pasting
-        paste(w->Текст2, value);
+        // The filters refuse a minus and letters however they come; set by code, the window
+        // still refuses them.
+        w->Текст1->setText(D);
+        w->Текст2->setText(value);
         QCOMPARE(w->Текст1->text(), D);
         QCOMPARE(w->Текст2->text(), value);
         w->Текст2->setFocus();
@@ -994,6 +996,16 @@ private slots:
         QCOMPARE(boxes.lastTitle(), Извините);
         QCOMPARE(w->Текст3->text(), QString());
         QCOMPARE(w->focusWidget(), w->Текст1);
+    }
+
+    void eccentricPasteRefused()
+    {
+        auto* w = reopen<Форма56>();
+        testing::type(w->Текст1, u"50"_s);
+        paste(w->Текст1, u"-50"_s);
+        QCOMPARE(w->Текст1->text(), u"50"_s);
+        paste(w->Текст2, u"1E300"_s);
+        QCOMPARE(w->Текст2->text(), QString());
     }
 
     void eccentricModes()

@@ -22,8 +22,8 @@
 #include <QLockFile>
 #include <QMenu>
 #include <QMouseEvent>
-#include <QScreen>
 #include <QPlainTextEdit>
+#include <QScreen>
 #include <QScrollBar>
 #include <QSet>
 #include <QWheelEvent>
