@@ -14,6 +14,8 @@
 #include <QtTest>
 #include <cmath>
 
+using testing::items;
+
 using namespace blanks;
 using testing::Boxes;
 using testing::text;
@@ -60,14 +62,6 @@ QStringList texts(std::initializer_list<QLineEdit*> fields)
     QStringList list;
     for (QLineEdit* field : fields)
         list << field->text();
-    return list;
-}
-
-QStringList items(const QComboBox* combo)
-{
-    QStringList list;
-    for (int i = 0; i < combo->count(); ++i)
-        list << combo->itemText(i);
     return list;
 }
 

@@ -18,6 +18,9 @@
 #include <QSet>
 #include <QtTest>
 
+using testing::items;
+using testing::reopen;
+
 using namespace Qt::StringLiterals;
 using testing::Boxes;
 using testing::text;
@@ -29,14 +32,6 @@ const QString ОшибкаРазмера = u"какие номинальные �
 const QString ОшибкаПоля = u"уточните поле допуска"_s;
 const QString ОшибкаРезьбы = u"какую резьбу Вы хотели бы посмотреть?"_s;
 const QString Уточните = u"Уточните параметры!"_s;
-
-QStringList items(const QComboBox* combo)
-{
-    QStringList list;
-    for (int i = 0; i < combo->count(); ++i)
-        list << combo->itemText(i);
-    return list;
-}
 
 // Clicks the list item with the mouse, as a person picks it.
 void pick(QListWidget* list, const QString& item)
@@ -61,12 +56,6 @@ void paste(QLineEdit* field, const QString& value)
     field->selectAll();
     platform::ПоместитьВБуфер(value);
     testing::key(field, Qt::Key_V, {}, Qt::ControlModifier);
-}
-
-template <class W> W* reopen()
-{
-    testing::closeAll();
-    return testing::open<W>();
 }
 
 QStringList labels(const Форма29* w)

@@ -20,6 +20,8 @@
 #include <QTextLayout>
 #include <QtTest>
 
+using testing::items;
+
 using namespace Qt::StringLiterals;
 using materials::Шкала;
 using testing::Boxes;
@@ -33,22 +35,6 @@ const QString Извините = u"Извините, но ..."_s;
 const QString Уточните = u"Уточните вводимое выражение!"_s;
 const QString НетДанных = u"для этого значения нет данных"_s;
 const QString УточнитеТвердость = u"уточните значение твердости!"_s;
-
-QStringList items(const QListWidget* list)
-{
-    QStringList all;
-    for (int i = 0; i < list->count(); ++i)
-        all << list->item(i)->text();
-    return all;
-}
-
-QStringList items(const QComboBox* combo)
-{
-    QStringList all;
-    for (int i = 0; i < combo->count(); ++i)
-        all << combo->itemText(i);
-    return all;
-}
 
 QString selected(const QListWidget* list)
 {

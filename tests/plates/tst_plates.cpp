@@ -10,6 +10,8 @@
 #include <QtTest>
 #include <map>
 
+using testing::items;
+
 using testing::Boxes;
 using testing::text;
 
@@ -20,22 +22,6 @@ const QString Уточните = QStringLiteral("уточните количес
 QString S(const char16_t* s)
 {
     return QString::fromUtf16(s);
-}
-
-QStringList items(const QListWidget* list)
-{
-    QStringList all;
-    for (int i = 0; i < list->count(); ++i)
-        all << list->item(i)->text();
-    return all;
-}
-
-QStringList items(const QComboBox* combo)
-{
-    QStringList all;
-    for (int i = 0; i < combo->count(); ++i)
-        all << combo->itemText(i);
-    return all;
 }
 
 Форма59* reopen()

@@ -15,17 +15,11 @@
 #include <QSet>
 #include <QtTest>
 
+using testing::items;
+
 using namespace Qt::StringLiterals;
 
 namespace {
-
-QStringList items(const QListWidget* list)
-{
-    QStringList texts;
-    for (int i = 0; i < list->count(); ++i)
-        texts << list->item(i)->text();
-    return texts;
-}
 
 // Clicks the list item with the mouse, as a reader picks it.
 void pick(QListWidget* list, const QString& item)

@@ -25,6 +25,9 @@
 #include <QtTest>
 #include <span>
 
+using testing::items;
+using testing::reopen;
+
 using testing::Boxes;
 using testing::text;
 
@@ -33,14 +36,6 @@ namespace {
 const QString ОшибкаПараметров = QStringLiteral("Ошибка в выборе параметров");
 const QString НеКлюч = QStringLiteral("Укажите правильно номер сортамента");
 const QString Извините = QStringLiteral("Извините, но ...");
-
-QStringList items(const QComboBox* combo)
-{
-    QStringList list;
-    for (int i = 0; i < combo->count(); ++i)
-        list << combo->itemText(i);
-    return list;
-}
 
 bool hasFocus(QWidget* window, QWidget* field)
 {
@@ -60,12 +55,6 @@ void focusTo(QWidget* from, QWidget* to)
 void put(QWidget* field, const QString& value)
 {
     testing::retype(field, value);
-}
-
-template <class W> W* reopen()
-{
-    testing::closeAll();
-    return testing::open<W>();
 }
 
 // clang-format off

@@ -21,6 +21,9 @@
 #include <QSet>
 #include <QtTest>
 
+using testing::items;
+using testing::reopen;
+
 using testing::Boxes;
 using testing::text;
 
@@ -28,14 +31,6 @@ namespace {
 
 const QString ОшибкаПараметров = QStringLiteral("Ошибка в выборе параметров");
 const QString Извините = QStringLiteral("Извините, но ...");
-
-QStringList items(const QComboBox* combo)
-{
-    QStringList list;
-    for (int i = 0; i < combo->count(); ++i)
-        list << combo->itemText(i);
-    return list;
-}
 
 // The texts of the named fields, in the order named.
 QStringList texts(QWidget* window, const QStringList& names)
@@ -46,12 +41,6 @@ QStringList texts(QWidget* window, const QStringList& names)
         list << (field ? text(field) : QStringLiteral("<missing>"));
     }
     return list;
-}
-
-template <class W> W* reopen()
-{
-    testing::closeAll();
-    return testing::open<W>();
 }
 
 // A click with the mouse, as a person gives it (on an option's button unless told where): on an

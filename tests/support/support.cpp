@@ -309,4 +309,20 @@ QString registerX()
     return form ? form->Поле1->text() : QString();
 }
 
+QStringList items(const QComboBox* combo)
+{
+    QStringList all;
+    for (int i = 0; i < combo->count(); ++i)
+        all << combo->itemText(i);
+    return all;
+}
+
+QStringList items(const QListWidget* list)
+{
+    QStringList all;
+    for (int i = 0; i < list->count(); ++i)
+        all << list->item(i)->text();
+    return all;
+}
+
 } // namespace testing

@@ -7,7 +7,9 @@
 #include "platform/windows.h"
 
 #include <QAbstractButton>
+#include <QComboBox>
 #include <QList>
+#include <QListWidget>
 #include <QString>
 #include <QStringList>
 #include <QTemporaryDir>
@@ -41,9 +43,20 @@ template <class W> W* open()
     return platform::Показать<W>();
 }
 
+// The items of a list, in order.
+QStringList items(const QComboBox* combo);
+QStringList items(const QListWidget* list);
+
 // Closes the window and lets its deferred delete run.
 void close(QWidget* window);
 void closeAll();
+
+// The window opened afresh: every window closed first, so it starts from its defaults.
+template <class W> W* reopen()
+{
+    closeAll();
+    return open<W>();
+}
 
 // Records a failure at the caller's line in the running test function, which goes on;
 // outside a test function, a warning.

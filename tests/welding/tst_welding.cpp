@@ -24,6 +24,8 @@
 #include <QtTest>
 #include <functional>
 
+using testing::items;
+
 using testing::Boxes;
 using testing::child;
 using testing::text;
@@ -44,14 +46,6 @@ const QString С2 = QStringLiteral("С2");
 const QString У5 = QStringLiteral("У5");
 const QString У7 = QStringLiteral("У7");
 const QString У8 = QStringLiteral("У8");
-
-QStringList items(const QComboBox* combo)
-{
-    QStringList list;
-    for (int i = 0; i < combo->count(); ++i)
-        list << combo->itemText(i);
-    return list;
-}
 
 bool hasFocus(QWidget* window, QWidget* field)
 {
