@@ -2,15 +2,15 @@
 // window closes.
 #include "main/calculator_access.h"
 #include "main/main_window.h"
+#include "platform/application.h"
 #include "platform/wheel.h"
 #include "platform/windows.h"
 
-#include <QApplication>
 #include <QIcon>
 
 int main(int argc, char* argv[])
 {
-    QApplication app(argc, argv);
+    platform::Приложение app(argc, argv);
     QApplication::setApplicationName(QStringLiteral("korvein"));
     // Every window without an icon of its own shows the program's.
     QApplication::setWindowIcon(QIcon(QStringLiteral(":/icon/korvein.svg")));

@@ -21,6 +21,7 @@
 #include <QWindow>
 #include <algorithm>
 #include <cmath>
+#include <memory>
 
 namespace platform {
 
@@ -35,11 +36,17 @@ bool Пропускает(const ОбработчикКлавиши& handler, con
     return true;
 }
 
+// The text a key or a paste was let through with, which the line edit is about to put in: the
+// last line of the guard below takes it without asking the handler again, so a handler's action
+// (a count run on Space) runs once per key press.
+using Проверенное = std::shared_ptr<QString>;
+
 class KeyPressFilter : public QObject {
 public:
-    KeyPressFilter(QObject* parent, ОбработчикКлавиши handler)
+    KeyPressFilter(QObject* parent, ОбработчикКлавиши handler, Проверенное проверено)
         : QObject(parent)
         , handler(std::move(handler))
+        , проверено(std::move(проверено))
     {
     }
     bool eventFilter(QObject*, QEvent* event) override
@@ -61,11 +68,15 @@ public:
         const bool печатный = std::any_of(text.begin(), text.end(), [](QChar c) { return c.isPrint(); });
         if (!печатный && (key->modifiers() & (Qt::ControlModifier | Qt::AltModifier | Qt::MetaModifier)))
             return false;
-        return !Пропускает(handler, text);
+        if (!Пропускает(handler, text))
+            return true;
+        *проверено = text;
+        return false;
     }
 
 private:
     ОбработчикКлавиши handler;
+    Проверенное проверено;
 };
 
 // The text a change put in: what stands between the common start and the common end of the
@@ -88,10 +99,11 @@ QString Вставленное(const QString& before, const QString& after)
 // an empty history marks a write by code, which is not checked.
 class TypedTextValidator : public QValidator {
 public:
-    TypedTextValidator(QLineEdit* edit, ОбработчикКлавиши handler)
+    TypedTextValidator(QLineEdit* edit, ОбработчикКлавиши handler, Проверенное проверено)
         : QValidator(edit)
         , edit(edit)
         , handler(std::move(handler))
+        , проверено(std::move(проверено))
         , inner(edit->validator())
         , before(edit->text())
     {
@@ -99,7 +111,10 @@ public:
     }
     State validate(QString& input, int& pos) const override
     {
-        if (edit->isUndoAvailable() && !Пропускает(handler, Вставленное(before, input)))
+        const QString вставлено = Вставленное(before, input);
+        if (!вставлено.isEmpty() && проверено->contains(вставлено))
+            проверено->clear(); // its characters were let through a moment ago
+        else if (edit->isUndoAvailable() && !Пропускает(handler, вставлено))
             return Invalid;
         return inner ? inner->validate(input, pos) : Acceptable;
     }
@@ -112,6 +127,7 @@ public:
 private:
     QLineEdit* edit;
     ОбработчикКлавиши handler;
+    Проверенное проверено;
     QPointer<const QValidator> inner;
     QString before;
 };
@@ -294,13 +310,19 @@ void ПриНажатииКлавиши(QWidget* field, ОбработчикКл
     // An editable combo box passes keys to its line edit behind the filters, and its line
     // edit can hold the focus itself: guard both, each key is seen once.
     QLineEdit* edit = ПолеВвода(field);
+    auto проверено = std::make_shared<QString>();
     if (edit && edit != field)
-        edit->installEventFilter(new KeyPressFilter(field, обработчик));
-    field->installEventFilter(new KeyPressFilter(field, обработчик));
+        edit->installEventFilter(new KeyPressFilter(field, обработчик, проверено));
+    field->installEventFilter(new KeyPressFilter(field, обработчик, проверено));
     if (!edit)
         return;
-    ПриВставке(field, [обработчик](const QString& текст) { return Пропускает(обработчик, текст); });
-    edit->setValidator(new TypedTextValidator(edit, std::move(обработчик)));
+    ПриВставке(field, [обработчик, проверено](const QString& текст) {
+        if (!Пропускает(обработчик, текст))
+            return false;
+        *проверено = текст;
+        return true;
+    });
+    edit->setValidator(new TypedTextValidator(edit, std::move(обработчик), std::move(проверено)));
 }
 
 void ПриВставке(QWidget* field, std::function<bool(const QString&)> принять, std::function<void()> отказ)

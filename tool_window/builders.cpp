@@ -3,6 +3,7 @@
 #include "platform/behaviours.h"
 #include "platform/field_start.h"
 #include "platform/windows.h"
+#include "tool_window/compute.h"
 
 namespace kit {
 
@@ -49,10 +50,21 @@ QLineEdit* Ввод(
     return поле;
 }
 
-QLineEdit* Результат(QWidget* parent, const QString& имя, double l, double t, double w, double h)
+namespace {
+QLineEdit* ПолеРезультата(QWidget* parent, const QString& имя, double l, double t, double w, double h)
 {
     QLineEdit* поле = Поле(parent, имя, l, t, w, h);
+    // Shown, selected and copied; never typed, pasted or dropped into.
+    поле->setReadOnly(true);
     platform::ПоказыватьСНачала(поле);
+    ОтметитьРезультат(поле);
+    return поле;
+}
+} // namespace
+
+QLineEdit* Результат(QWidget* parent, const QString& имя, double l, double t, double w, double h)
+{
+    QLineEdit* поле = ПолеРезультата(parent, имя, l, t, w, h);
     platform::ПередачаВКалькулятор(поле);
     return поле;
 }
@@ -60,8 +72,7 @@ QLineEdit* Результат(QWidget* parent, const QString& имя, double l, 
 QLineEdit* Результат(QWidget* parent, const QString& имя, double l, double t, double w, double h,
     std::function<std::optional<QString>()> значение)
 {
-    QLineEdit* поле = Поле(parent, имя, l, t, w, h);
-    platform::ПоказыватьСНачала(поле);
+    QLineEdit* поле = ПолеРезультата(parent, имя, l, t, w, h);
     platform::ПередачаВКалькулятор(поле, std::move(значение));
     return поле;
 }

@@ -38,9 +38,10 @@ QLineEdit* Поле(
 QLineEdit* Ввод(QWidget* parent, const QString& имя, double l, double t, double w, double h,
     const QString& разрешённые = ВводДробного);
 
-// A result field: shows its number from the first character (the whole number as tooltip when
-// it is wider than the field); a double-click shows the main window and writes the field's
-// whole text into register X. The second form sends what `значение` returns instead, or nothing for nullopt.
+// A result field: read-only (it can be selected and copied), shows its number from the first
+// character (platform::ПоказыватьСНачала), is emptied by a run that ends short without writing
+// it (ОтметитьРезультат); a double-click shows the main window and writes the field's whole
+// text into register X. The second form sends what `значение` returns instead, or nothing for nullopt.
 QLineEdit* Результат(QWidget* parent, const QString& имя, double l, double t, double w, double h);
 QLineEdit* Результат(QWidget* parent, const QString& имя, double l, double t, double w, double h,
     std::function<std::optional<QString>()> значение);

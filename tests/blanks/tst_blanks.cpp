@@ -1,5 +1,6 @@
 // The blank windows (sheet, bar stock, disc or ring, forging) driven as a person does, the
 // rules they share as tables, and walks over the forging allowance table.
+#include "tests/support/test_main.h"
 #include "blanks/bar_blank.h"
 #include "blanks/blank_rules.h"
 #include "blanks/disc_blank.h"
@@ -1265,5 +1266,5 @@ private slots:
     }
 };
 
-QTEST_MAIN(TestBlanks)
+KORVEIN_TEST_MAIN(TestBlanks)
 #include "tst_blanks.moc"

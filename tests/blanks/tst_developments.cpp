@@ -1,5 +1,6 @@
 // The development windows (gas-cutting allowances, developed length of bent parts, cone,
 // spring, elbows) driven as a person does; their formulas and tables as tables of cases.
+#include "tests/support/test_main.h"
 #include "blanks/bend_formulas.h"
 #include "blanks/cone_development.h"
 #include "blanks/developed_length.h"
@@ -884,5 +885,5 @@ private slots:
     }
 };
 
-QTEST_MAIN(TestDevelopments)
+KORVEIN_TEST_MAIN(TestDevelopments)
 #include "tst_developments.moc"

@@ -1,5 +1,6 @@
 // The conversions: numbers and sums in words, Roman numerals, the number-in-words window, the
 // unit window with its factor table and the temperature window, driven as a person does.
+#include "tests/support/test_main.h"
 #include "conversions/number_words.h"
 #include "conversions/roman.h"
 #include "conversions/temperature.h"
@@ -956,5 +957,5 @@ private:
     }
 };
 
-QTEST_MAIN(ConversionsTest)
+KORVEIN_TEST_MAIN(ConversionsTest)
 #include "tst_conversions.moc"

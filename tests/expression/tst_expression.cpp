@@ -1,6 +1,7 @@
 // The line calculator's window driven as a person would: typing and Enter, the decimals, the
 // history, copy and paste, the hand-back, the way to and from the main window, the picture
 // buttons, the sizes, keep-above and the notification-area icon. The engine is in tst_calc.
+#include "tests/support/test_main.h"
 #include "expression/expression_window.h"
 #include "main/main_window.h"
 #include "platform/number.h"
@@ -834,5 +835,5 @@ private slots:
     }
 };
 
-QTEST_MAIN(ExpressionTest)
+KORVEIN_TEST_MAIN(ExpressionTest)
 #include "tst_expression.moc"

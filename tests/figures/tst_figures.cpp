@@ -1,6 +1,7 @@
 // The plane-figure windows: their formulas as tables, and the nine windows driven as a person
 // would (typing, clicking options, choosing decimals, double-clicking results), asserting on
 // what a person sees: field texts, captions, letter colours, message boxes and the focus.
+#include "tests/support/test_main.h"
 #include "figures/circle_ring.h"
 #include "figures/circle_sector.h"
 #include "figures/circle_segment.h"
@@ -724,5 +725,5 @@ private slots:
     }
 };
 
-QTEST_MAIN(FiguresTest)
+KORVEIN_TEST_MAIN(FiguresTest)
 #include "tst_figures.moc"

@@ -1,5 +1,6 @@
 // The tool-window kit's computing pieces: guarded arithmetic, the rounding family, the compute
 // runner, keyed tables and the decimals list.
+#include "tests/support/test_main.h"
 #include "platform/messages.h"
 #include "platform/number.h"
 #include "tests/support/warnings.h"
@@ -417,5 +418,5 @@ private slots:
     }
 };
 
-QTEST_MAIN(KitTest)
+KORVEIN_TEST_MAIN(KitTest)
 #include "tst_kit.moc"

@@ -1,5 +1,6 @@
 // The machining windows: limits and fits, metric threads, tapers and the eccentric shim,
 // driven as a person does, and walks over their tables.
+#include "tests/support/test_main.h"
 #include "machining/eccentric.h"
 #include "machining/limits.h"
 #include "machining/limits_tables.h"
@@ -1037,5 +1038,5 @@ private slots:
     }
 };
 
-QTEST_MAIN(MachiningTest)
+KORVEIN_TEST_MAIN(MachiningTest)
 #include "tst_machining.moc"

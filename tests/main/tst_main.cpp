@@ -1,6 +1,7 @@
 // The main window's shell and the shared modules: start-up and Calc.dat, the second copy,
 // sizes, the menu tree, always-on-top, the hand-back to a closed main window, About, Help,
 // and the keystroke filter, densities, volume factors and electrode coefficients.
+#include "tests/support/test_main.h"
 #include "expression/registration.h"
 #include "main/about.h"
 #include "main/data_file.h"
@@ -1023,5 +1024,5 @@ private slots:
     }
 };
 
-QTEST_MAIN(MainShellTest)
+KORVEIN_TEST_MAIN(MainShellTest)
 #include "tst_main.moc"

@@ -1,6 +1,7 @@
 // The engineering calculator of the main window, driven as a person drives it: key sequences
 // by mouse and keyboard, in, and the registers, the pending operation, the labels and the
 // message boxes, out. The arithmetic that stands alone is checked by tables of its own.
+#include "tests/support/test_main.h"
 #include "main/calculator_math.h"
 #include "main/main_window.h"
 #include "platform/calculator.h"
@@ -1722,5 +1723,5 @@ private slots:
     }
 };
 
-QTEST_MAIN(MainCalculatorTest)
+KORVEIN_TEST_MAIN(MainCalculatorTest)
 #include "tst_main_calculator.moc"

@@ -1,6 +1,7 @@
 // The materials references: the density window with its groups, the heat-treatment window
 // with its hardness conversion, and the steels-and-alloys window, driven as a person does,
 // with walks over their tables and table tests of their look-ups and formulas.
+#include "tests/support/test_main.h"
 #include "materials/density.h"
 #include "materials/density_tables.h"
 #include "materials/heat_formulas.h"
@@ -1439,5 +1440,5 @@ private slots:
     }
 };
 
-QTEST_MAIN(MaterialsTest)
+KORVEIN_TEST_MAIN(MaterialsTest)
 #include "tst_materials.moc"

@@ -1,4 +1,5 @@
 // The brazed plates window driven as a person does, and walks over its catalogue.
+#include "tests/support/test_main.h"
 #include "plates/brazed_plates.h"
 #include "plates/plate_catalogue.h"
 #include "platform/number.h"
@@ -943,5 +944,5 @@ void TestPlates::look()
     testing::shoot(&sheet, QStringLiteral("plates_pictograms"));
 }
 
-QTEST_MAIN(TestPlates)
+KORVEIN_TEST_MAIN(TestPlates)
 #include "tst_plates.moc"

@@ -1,5 +1,6 @@
 // The platform layer's widgets: the window instances, the keystroke handler, the hand-back,
 // the window drag, keep-above, twips and the single-copy lock. Number text is in tst_numbers.
+#include "tests/support/test_main.h"
 #include "platform/behaviours.h"
 #include "platform/field_start.h"
 #include "platform/system.h"
@@ -367,5 +368,5 @@ private slots:
     }
 };
 
-QTEST_MAIN(PlatformTest)
+KORVEIN_TEST_MAIN(PlatformTest)
 #include "tst_platform.moc"

@@ -1,5 +1,6 @@
 // The welding and machining reference windows: weld designations, welding terms and surface
 // roughness, driven as a reader does, and walks over their tables.
+#include "tests/support/test_main.h"
 #include "machining/roughness.h"
 #include "machining/roughness_texts.h"
 #include "tests/support/support.h"
@@ -547,5 +548,5 @@ void ReferencesTest::roughnessTypingChangesNothing()
     QCOMPARE(image(w->Изображение8), opening);
 }
 
-QTEST_MAIN(ReferencesTest)
+KORVEIN_TEST_MAIN(ReferencesTest)
 #include "tst_references.moc"

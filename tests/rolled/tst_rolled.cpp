@@ -1,5 +1,6 @@
 // The rolled-steel windows: I-beams, sheets, bars, pipes and rails, driven as a person does,
 // and walks over their assortment tables.
+#include "tests/support/test_main.h"
 #include "main/main_window.h"
 #include "platform/number.h"
 #include "platform/windows.h"
@@ -1586,5 +1587,5 @@ private slots:
     }
 };
 
-QTEST_MAIN(RolledBeamsTest)
+KORVEIN_TEST_MAIN(RolledBeamsTest)
 #include "tst_rolled.moc"

@@ -1,5 +1,6 @@
 // The profile windows of rolled steel: hot-rolled channels, angles, bent channels and bent
 // angles, driven as a person does, with walks over their tables and size lists.
+#include "tests/support/test_main.h"
 #include "main/main_window.h"
 #include "platform/number.h"
 #include "platform/windows.h"
@@ -1176,5 +1177,5 @@ private slots:
     }
 };
 
-QTEST_MAIN(RolledProfilesTest)
+KORVEIN_TEST_MAIN(RolledProfilesTest)
 #include "tst_rolled_profiles.moc"

@@ -1,5 +1,6 @@
 // The solids windows: their formulas as tables, and the ten windows driven as a person would
 // (typing, choosing list items, clicking, double-clicking), asserting on what a person sees.
+#include "tests/support/test_main.h"
 #include "main/main_window.h"
 #include "platform/number.h"
 #include "platform/windows.h"
@@ -1248,5 +1249,5 @@ private slots:
     }
 };
 
-QTEST_MAIN(SolidsTest)
+KORVEIN_TEST_MAIN(SolidsTest)
 #include "tst_solids.moc"

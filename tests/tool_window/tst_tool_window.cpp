@@ -1,5 +1,6 @@
 // The tool-window kit: the drawing with its letters and fields, the ways table applied by the
 // option buttons, and the topic list.
+#include "tests/support/test_main.h"
 #include "platform/system.h"
 #include "tests/support/support.h"
 #include "tool_window/drawing.h"
@@ -386,5 +387,5 @@ private slots:
     }
 };
 
-QTEST_MAIN(ToolWindowKitTest)
+KORVEIN_TEST_MAIN(ToolWindowKitTest)
 #include "tst_tool_window.moc"

@@ -1,6 +1,7 @@
 // The welding consumption windows (bar butt joint, pipe butt joints, pipe to flange) driven as
 // a person does, their joint formulas as tables, and walks over the electrode and
 // consumption tables.
+#include "tests/support/test_main.h"
 #include "modules/electrode_table.h"
 #include "modules/module1.h"
 #include "platform/number.h"
@@ -951,7 +952,8 @@ private slots:
         QTest::addColumn<QString>("name");
         for (const char* window : { "Форма41", "Форма44", "Форма45" })
             for (const char* name : { "Текст6", "Текст7", "Текст8" })
-                QTest::addRow("%s %s", window, name) << QString::fromUtf8(window) << QString::fromUtf8(name);
+                QTest::newRow((QByteArray(window) + ' ' + name).constData())
+                    << QString::fromUtf8(window) << QString::fromUtf8(name);
         QTest::newRow("Форма45 Текст9") << "Форма45"
                                         << "Текст9";
     }
@@ -1118,5 +1120,5 @@ private slots:
     }
 };
 
-QTEST_MAIN(WeldingTest)
+KORVEIN_TEST_MAIN(WeldingTest)
 #include "tst_welding.moc"
