@@ -4,8 +4,10 @@
 #include "conversions/words.h"
 #include "modules/module1.h"
 #include "platform/calculator.h"
+#include "platform/field_start.h"
 #include "platform/number.h"
 #include "platform/system.h"
+#include "tool_window/compute.h"
 
 #include <optional>
 
@@ -44,9 +46,14 @@ const Валюта Валюты[] = {
     N = kit::Ввод(this, u"N"_s, 120, 540, 2010, 315, ВводСЗапятой);
     N->setToolTip(u"Для обнуления результата кликните дважды"_s);
     Метка2 = kit::Надпись(this, u"Метка2"_s, u"Римское"_s, 2280, 570, 840, 255);
+    // The numeral is shown and copied, never typed into; it has no hand-back.
     Текст1 = kit::Поле(this, u"Текст1"_s, 3150, 540, 2130, 315);
+    Текст1->setReadOnly(true);
+    platform::ПоказыватьСНачала(Текст1);
+    kit::ОтметитьРезультат(Текст1);
     Метка1 = kit::Надпись(this, u"Метка1"_s, {}, 120, 960, 5160, 975);
     Метка1->setAlignment(Qt::AlignLeft | Qt::AlignTop);
+    kit::ОтметитьРезультат(Метка1);
 
     platform::ПриСобытии(N, QEvent::MouseButtonDblClick, [this] { N_DblClick(); });
     // The words label passes its mouse moves on to the window, so a drag over it moves the
@@ -79,10 +86,13 @@ void Форма47::Перевод()
     if (!слова) {
         // No words for an unknown choice: nothing stale is shown or copied.
         Метка1->clear();
+        Текст1->clear();
         ПоказатьРимское(false);
         return;
     }
-    kit::Выполнить(
+    // A number that does not read leaves no words and no numeral beside it; the clipboard
+    // keeps what it had.
+    const bool переведено = kit::Выполнить(
         [&] {
             const QString текст = слова(N->text());
             const double x = platform::N(N->text());
@@ -94,6 +104,8 @@ void Форма47::Перевод()
             ПоказатьРимское(римское);
         },
         { .очистить = {}, .текст = u"Ошибка в числе!"_s, .фокус = N });
+    if (!переведено)
+        ПоказатьРимское(false);
 }
 
 void Форма47::ПоказатьРимское(bool видно)

@@ -1,10 +1,11 @@
 #include "conversions/temperature.h"
 
 #include "conversions/temperature_tables.h"
-#include "platform/messages.h"
+#include "platform/field_start.h"
 #include "platform/number.h"
 #include "platform/system.h"
 #include "platform/windows.h"
+#include "tool_window/compute.h"
 #include "tool_window/guarded.h"
 #include "tool_window/rounding.h"
 
@@ -44,6 +45,20 @@ bool НижеАбсолютногоНуля(int шкала, double x)
 
 } // namespace conversions
 
+namespace {
+
+// The fourth result has no hand-back; otherwise it is a result like the other three.
+QLineEdit* РезультатБезПередачи(QWidget* parent, const QString& имя, double l, double t, double w, double h)
+{
+    QLineEdit* поле = kit::Поле(parent, имя, l, t, w, h);
+    поле->setReadOnly(true);
+    platform::ПоказыватьСНачала(поле);
+    kit::ОтметитьРезультат(поле);
+    return поле;
+}
+
+} // namespace
+
 Форма39::Форма39()
     : ОкноИнструмента({ .имя = u"Форма39"_s, .заголовок = u"Температура"_s, .ширина = 6180, .высота = 4440 })
 {
@@ -75,9 +90,8 @@ bool НижеАбсолютногоНуля(int шкала, double x)
     const QStringList единицы = { u"Метка6"_s, u"Метка7"_s, u"Метка8"_s, u"Метка10"_s };
     for (int i = 0; i < 4; ++i) {
         const QString имя = u"Текст%1"_s.arg(i + 1);
-        // The fourth result has no hand-back.
         *р[i] = i < 3 ? kit::Результат(Рамка2, имя, 120, 300 + 450 * i, 1455, 315)
-                      : kit::Поле(Рамка2, имя, 120, 300 + 450 * i, 1455, 315);
+                      : РезультатБезПередачи(Рамка2, имя, 120, 300 + 450 * i, 1455, 315);
         *е[i] = kit::Единица(Рамка2, единицы[i], 1635, 330 + 450 * i, 600, 255);
         результаты << *р[i];
         обозначения << *е[i];
@@ -108,23 +122,18 @@ void Форма39::ВыбранаШкала(int шкала)
     Метка9->setText(QString::fromUtf16(conversions::Шкалы[шкала].обозначения[0]));
     for (int i = 0; i < 4; ++i)
         обозначения[i]->setText(QString::fromUtf16(conversions::Шкалы[шкала].обозначения[i + 1]));
-    if (!Перевод())
-        for (QLineEdit* поле : результаты)
-            поле->clear();
+    Перевод();
 }
 
+// A refused or failed value leaves all four results empty.
 bool Форма39::Перевод()
 {
     const int шкала = Шкала();
-    bool записано = false;
-    kit::Выполнить(
+    return kit::Выполнить(
         [&] {
             const double x = platform::N(t->text());
-            if (conversions::НижеАбсолютногоНуля(шкала, x)) {
-                platform::СообщениеОбОшибке(u"Такой температуры в природе не существует!"_s);
-                t->setFocus();
-                return;
-            }
+            if (conversions::НижеАбсолютногоНуля(шкала, x))
+                kit::Отказать(u"Такой температуры в природе не существует!"_s);
             // All four are computed before any is written, each as its field shows it, to 0,01.
             QStringList тексты;
             for (double v : conversions::ТемпературыНаШкалах(шкала, x)) {
@@ -133,8 +142,6 @@ bool Форма39::Перевод()
             }
             for (int i = 0; i < 4; ++i)
                 результаты[i]->setText(тексты[i]);
-            записано = true;
         },
         { .очистить = {}, .текст = u"Уточните значение температуры!"_s, .фокус = t });
-    return записано;
 }

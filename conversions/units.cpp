@@ -1,9 +1,11 @@
 #include "conversions/units.h"
 
 #include "conversions/units_tables.h"
+#include "platform/application.h"
 #include "platform/number.h"
 #include "platform/system.h"
 #include "platform/windows.h"
+#include "tool_window/compute.h"
 #include "tool_window/guarded.h"
 
 #include <QIcon>
@@ -128,6 +130,7 @@ QStringList ДесятичныеПриставки()
     Метка8 = kit::Надпись(Рамка2, u"Метка8"_s, {}, 3960, 945, 855, 345);
     Метка8->setAlignment(Qt::AlignCenter);
     Метка8->setFrameStyle(QFrame::Box | QFrame::Plain);
+    kit::ОтметитьРезультат(Метка8);
 
     Комманда1
         = kit::Кнопка(this, u"Комманда1"_s, u"Перевести"_s, 5280, 2640, 1605, 495, [this] { Перевод(); });
@@ -176,14 +179,19 @@ void Форма40::Перевод()
         Текст2->clear();
         return;
     }
+    // The prefix panel is no part of a conversion: a failed one leaves it as it stands.
     kit::Выполнить([&] { Текст2->setText(platform::T(kit::Проверено(platform::N(Текст1->text()) * *F))); },
-        { .очистить = {}, .текст = u"Уточните количество меры!"_s, .фокус = Текст1 });
+        { .очистить = {}, .текст = u"Уточните количество меры!"_s, .фокус = Текст1, .окно = Рамка1 });
 }
 
 void Форма40::Список1_Click()
 {
-    const QString приставка = Список1->currentItem() ? Список1->currentItem()->text() : QString();
-    const std::optional<double> кратность = conversions::Кратность(приставка);
-    Текст3->setText(platform::T(кратность.value_or(0)));
-    Метка8->setText(conversions::Обозначение(приставка));
+    kit::Выполнить(
+        [this] {
+            const QString приставка = Список1->currentItem() ? Список1->currentItem()->text() : QString();
+            const std::optional<double> кратность = conversions::Кратность(приставка);
+            Текст3->setText(platform::T(кратность.value_or(0)));
+            Метка8->setText(conversions::Обозначение(приставка));
+        },
+        { .очистить = {}, .текст = platform::ОбщаяОшибка, .окно = Рамка2 });
 }

@@ -1,6 +1,5 @@
 // The conversions: numbers and sums in words, Roman numerals, the number-in-words window, the
 // unit window with its factor table and the temperature window, driven as a person does.
-#include "tests/support/test_main.h"
 #include "conversions/number_words.h"
 #include "conversions/roman.h"
 #include "conversions/temperature.h"
@@ -10,6 +9,7 @@
 #include "platform/number.h"
 #include "platform/system.h"
 #include "tests/support/support.h"
+#include "tests/support/test_main.h"
 
 #include <QApplication>
 #include <QListWidget>
@@ -363,7 +363,8 @@ private slots:
         QCOMPARE(boxes.count(), 0);
     }
 
-    // An emptied number gives one message; words, clipboard and numeral stay.
+    // An emptied number gives one message and leaves no words or numeral beside it; the
+    // clipboard keeps the last words.
     void wordsWindowEmptyNumber()
     {
         Boxes boxes;
@@ -379,11 +380,19 @@ private slots:
         testing::click(w->Комманда1);
         QCOMPARE(boxes.count(), 1);
         QCOMPARE(boxes.lastText(), u"Ошибка в числе!"_s);
-        QCOMPARE(w->Метка1->text(), u"двенадцать рублей, ноль копеек"_s);
+        QCOMPARE(w->Метка1->text(), QString());
         QCOMPARE(platform::ТекстБуфера(), u"двенадцать рублей, ноль копеек"_s);
-        QCOMPARE(text(w->Текст1), u"XII"_s);
-        QVERIFY(!w->Текст1->isHidden());
+        QCOMPARE(text(w->Текст1), QString());
+        QVERIFY(w->Текст1->isHidden());
+        QVERIFY(w->Метка2->isHidden());
         QCOMPARE(w->focusWidget(), w->N);
+        // A number again: words and numeral come back.
+        testing::type(w->N, u"7"_s);
+        testing::click(w->Комманда1);
+        QCOMPARE(boxes.count(), 1);
+        QCOMPARE(w->Метка1->text(), u"семь рублей, ноль копеек"_s);
+        QCOMPARE(text(w->Текст1), u"VII"_s);
+        QVERIFY(!w->Текст1->isHidden());
     }
 
     // Only digits and the comma can be typed into the number.
@@ -633,8 +642,9 @@ private slots:
         QCOMPARE(w->Комбо2->count(), 6);
     }
 
-    // An amount that is no number, or a product beyond the range, gives the message, keeps
-    // the former result and puts the focus back; the new name shows all the same.
+    // An amount that is no number, or a product beyond the range, gives the message, empties
+    // the former result and puts the focus back; the new name shows all the same, and the
+    // prefix panel, no part of the conversion, keeps its multiplier.
     void unitBadAmount_data()
     {
         QTest::addColumn<QString>("amount");
@@ -648,19 +658,28 @@ private slots:
         Boxes boxes;
         auto* w = testing::open<Форма40>();
         w->show();
+        pickPrefix(w, u"кило"_s);
         testing::choose(w->Комбо1, u"км"_s);
         testing::choose(w->Комбо2, u"м"_s);
+        QCOMPARE(text(w->Текст2), u"1000"_s);
         testing::retype(w->Текст1, amount);
         testing::choose(w->Комбо2, u"мк"_s);
         QCOMPARE(boxes.count(), 1);
         QCOMPARE(boxes.lastText(), u"Уточните количество меры!"_s);
         QCOMPARE(boxes.lastTitle(), u"Извините, но ..."_s);
         QCOMPARE(w->Метка4->text(), u"микрон"_s);
-        QCOMPARE(text(w->Текст2), u"1000"_s);
+        QCOMPARE(text(w->Текст2), QString());
         QCOMPARE(w->focusWidget(), w->Текст1);
+        QCOMPARE(text(w->Текст3), u"1000"_s);
+        QCOMPARE(w->Метка8->text(), u"к"_s);
+        testing::retype(w->Текст1, u"2"_s);
+        testing::click(w->Комманда1);
+        QCOMPARE(text(w->Текст2), u"2000000000"_s);
+        testing::retype(w->Текст1, amount);
         testing::click(w->Комманда1);
         QCOMPARE(boxes.count(), 2);
-        QCOMPARE(text(w->Текст2), u"1000"_s);
+        QCOMPARE(text(w->Текст2), QString());
+        QCOMPARE(text(w->Текст3), u"1000"_s);
     }
 
     // A new category starts the conversion afresh and leaves the prefix panel alone.
@@ -807,7 +826,8 @@ private slots:
         QCOMPARE(boxes.count(), 0);
     }
 
-    // Below absolute zero is refused; the limit itself passes (see the conversions above).
+    // Below absolute zero is refused and leaves no results; the limit itself passes (see the
+    // conversions above).
     void temperatureBelowZero_data()
     {
         QTest::addColumn<int>("scale");
@@ -826,17 +846,17 @@ private slots:
         auto* w = testing::open<Форма39>();
         w->show();
         chooseOption(temperatureOptions(w)[scale - 1]);
-        const QStringList before = results(w);
+        QVERIFY(!results(w).contains(QString()));
         testing::retype(w->t, value);
         testing::click(w->Комманда1);
         QCOMPARE(boxes.count(), 1);
         QCOMPARE(boxes.lastText(), u"Такой температуры в природе не существует!"_s);
         QCOMPARE(boxes.lastTitle(), u"Извините, но ..."_s);
-        QCOMPARE(results(w), before);
+        QCOMPARE(results(w), (QStringList { QString(), QString(), QString(), QString() }));
         QCOMPARE(w->focusWidget(), w->t);
     }
 
-    // A value that fails writes none of the results.
+    // A value that fails leaves none of the results.
     void temperatureBadValue_data()
     {
         QTest::addColumn<QString>("value");
@@ -855,7 +875,7 @@ private slots:
         testing::click(w->Комманда1);
         QCOMPARE(boxes.count(), 1);
         QCOMPARE(boxes.lastText(), u"Уточните значение температуры!"_s);
-        QCOMPARE(results(w), (QStringList { u"273,15"_s, u"32"_s, u"0"_s, u"491,67"_s }));
+        QCOMPARE(results(w), (QStringList { QString(), QString(), QString(), QString() }));
         QCOMPARE(w->focusWidget(), w->t);
     }
 
@@ -893,7 +913,77 @@ private slots:
         QCOMPARE(testing::registerX(), u"32"_s);
     }
 
+    // Only the fields a person types into take text; every result is shown and copied but
+    // takes no typed, pasted or dropped text. Every line edit of the three windows is named.
+    void onlyInputsTakeText_data()
+    {
+        QTest::addColumn<QString>("window");
+        QTest::addColumn<QString>("field");
+        QTest::addColumn<bool>("input");
+        for (const Поле& поле : Поля)
+            QTest::addRow("%s %s", поле.окно, поле.имя)
+                << QString::fromUtf8(поле.окно) << QString::fromUtf8(поле.имя) << поле.ввод;
+    }
+    void onlyInputsTakeText()
+    {
+        QFETCH(QString, window);
+        QFETCH(QString, field);
+        QFETCH(bool, input);
+        QWidget* w = platform::ОткрытьОкно(window);
+        w->show();
+        auto* target = testing::child<QWidget>(w, field);
+        auto* combo = qobject_cast<QComboBox*>(target);
+        QLineEdit* edit = combo ? combo->lineEdit() : qobject_cast<QLineEdit*>(target);
+        QVERIFY(edit);
+        QCOMPARE(edit->isReadOnly(), !input);
+        const QString before = edit->text();
+        testing::type(target, u"5"_s);
+        QCOMPARE(edit->text() != before, input);
+        edit->setText(before);
+        QStringList took = testing::waysIn(target, u"5"_s);
+        if (!input) {
+            // No input method serves a read-only field; only a commit sent to it straight lands.
+            QVERIFY(!edit->testAttribute(Qt::WA_InputMethodEnabled));
+            took.removeAll(u"input method"_s);
+            // A result still gives its text away.
+            edit->selectAll();
+            QCOMPARE(edit->selectedText(), before);
+        }
+        QCOMPARE(took, input ? testing::ways(target) : QStringList());
+        QStringList named, listed;
+        for (QLineEdit* each : w->findChildren<QLineEdit*>())
+            named << (qobject_cast<QComboBox*>(each->parentWidget()) ? each->parentWidget() : each)
+                         ->objectName();
+        for (const Поле& поле : Поля)
+            if (window == QString::fromUtf8(поле.окно))
+                listed << QString::fromUtf8(поле.имя);
+        named.sort();
+        listed.sort();
+        QCOMPARE(named, listed);
+    }
+
 private:
+    struct Поле {
+        const char* окно;
+        const char* имя;
+        bool ввод;
+    };
+    static constexpr Поле Поля[] = {
+        { "Форма39", "t", true },
+        { "Форма39", "Текст1", false },
+        { "Форма39", "Текст2", false },
+        { "Форма39", "Текст3", false },
+        { "Форма39", "Текст4", false },
+        { "Форма40", "Текст1", true },
+        { "Форма40", "Комбо1", true },
+        { "Форма40", "Комбо2", true },
+        { "Форма40", "Текст2", false },
+        { "Форма40", "Текст3", false },
+        { "Форма47", "N", true },
+        { "Форма47", "Комбо1", true },
+        { "Форма47", "Комбо2", true },
+        { "Форма47", "Текст1", false },
+    };
     static QStringList items(const QComboBox* combo)
     {
         QStringList list;
