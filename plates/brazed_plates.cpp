@@ -1,10 +1,11 @@
 #include "plates/brazed_plates.h"
 
 #include "plates/plate_catalogue.h"
+#include "platform/application.h"
 #include "platform/behaviours.h"
-#include "platform/messages.h"
 #include "platform/number.h"
 #include "platform/system.h"
+#include "tool_window/compute.h"
 
 #include <QIcon>
 #include <QPalette>
@@ -102,6 +103,8 @@ QStringList ИменаКартинок()
         this, QStringLiteral("Метка4"), QStringLiteral("Количество "), Бордовый, 1440, 2400, 1215, 255);
     Метка5
         = Метка(this, QStringLiteral("Метка5"), QStringLiteral("Масса "), ТёмноСиний, 1440, 2760, 3495, 255);
+    // A mass run that ends short shows "Масса " with no value: no mass beside a refused quantity.
+    kit::ОтметитьРезультат(Метка5, QStringLiteral("Масса "));
 
     Изображение1 = new QLabel(this);
     Изображение1->setObjectName(QStringLiteral("Изображение1"));
@@ -145,11 +148,22 @@ void Форма59::ЗаголовокПластины()
 
 void Форма59::Обозначение_Click()
 {
-    Показ1();
-    Показ2();
-    Показ3();
-    ДляЧего();
-    Splav();
+    // The plate's data are read from the tables (an estimated mass from its size): a failure
+    // there shows no half of a plate, and the mass then shows none.
+    const bool показана = kit::Выполнить(
+        [this] {
+            Показ1();
+            Показ2();
+            Показ3();
+            ДляЧего();
+            Splav();
+        },
+        { .очистить = { Исполнение, Габарит, Назначение }, .текст = platform::ОбщаяОшибка, .окно = this });
+    if (!показана) {
+        МассаПластины = 0;
+        данныеМассы = Данные::НетВыбора;
+        Поправка = 1;
+    }
     Масса();
     ЗаголовокПластины();
 }
@@ -265,25 +279,29 @@ void Форма59::Показ3()
 
 void Форма59::Масса()
 {
-    kit::Выполнить(
+    const bool показана = kit::Выполнить(
         [this] {
             const double количество = platform::N(Текст1->text());
             // The grade the box shows now, typed or chosen, so the mass and the caption name one grade.
             КоэффициентСплава = plates::КоэффициентСплава(МаркаСплава->currentText());
             if (данныеМассы == Данные::НетВыбора) {
                 Метка5->setText(QStringLiteral("Масса "));
+                МассаПартии.reset();
                 return;
             }
             if (данныеМассы == Данные::НетДанных || !КоэффициентСплава) {
                 Метка5->setText(QStringLiteral("Масса нет данных"));
+                МассаПартии.reset();
                 return;
             }
             const plates::ПоказМассы показ
                 = plates::ПоказатьМассу(МассаПластины * Поправка * *КоэффициентСплава * количество);
             const QString значение = platform::T(показ.значение);
-            МассаПартии = показ.значение;
             const QString приблизительно = данныеМассы == Данные::Оценка ? QStringLiteral("≈ ") : QString();
             Метка5->setText(QStringLiteral("Масса ") + приблизительно + значение + показ.единица);
+            МассаПартии = показ.значение;
         },
-        { .очистить = {}, .текст = QStringLiteral("уточните количество пластин!") });
+        { .очистить = {}, .текст = QStringLiteral("уточните количество пластин!"), .окно = this });
+    if (!показана)
+        МассаПартии.reset();
 }

@@ -1,9 +1,9 @@
 // The brazed plates window driven as a person does, and walks over its catalogue.
-#include "tests/support/test_main.h"
 #include "plates/brazed_plates.h"
 #include "plates/plate_catalogue.h"
 #include "platform/number.h"
 #include "tests/support/support.h"
+#include "tests/support/test_main.h"
 
 #include <QListWidget>
 #include <QRegularExpression>
@@ -91,8 +91,9 @@ private slots:
     void plateRows();
     void batchMass_data();
     void batchMass();
-    void badQuantityKeepsTheMass_data();
-    void badQuantityKeepsTheMass();
+    void badQuantityEmptiesTheMass_data();
+    void badQuantityEmptiesTheMass();
+    void spaceOnEmptiedQuantityRefusesOnce();
     void spaceComputesBeforeTheBlankGoesIn();
     void otherKeysComputeNothing();
     void standardChoice();
@@ -103,6 +104,8 @@ private slots:
     void typingIntoTheListsRunsNothing();
     void noDesignationShowsNoMass();
     void tabOrder();
+    void onlyInputsTakeText_data();
+    void onlyInputsTakeText();
     void look();
 };
 
@@ -727,7 +730,7 @@ void TestPlates::batchMass()
     QCOMPARE(text(w->Метка5), mass);
 }
 
-void TestPlates::badQuantityKeepsTheMass_data()
+void TestPlates::badQuantityEmptiesTheMass_data()
 {
     QTest::addColumn<QString>("count");
     QTest::newRow("empty") << "";
@@ -736,7 +739,8 @@ void TestPlates::badQuantityKeepsTheMass_data()
     QTest::newRow("product too large") << "1E307";
 }
 
-void TestPlates::badQuantityKeepsTheMass()
+// A refused quantity leaves no mass beside it; the plate itself stays chosen.
+void TestPlates::badQuantityEmptiesTheMass()
 {
     QFETCH(QString, count);
     Форма59* w = reopen();
@@ -749,8 +753,30 @@ void TestPlates::badQuantityKeepsTheMass()
     QCOMPARE(boxes.lastText(), Уточните);
     QCOMPARE(boxes.lastTitle(), QStringLiteral("Извините, но ..."));
     QCOMPARE(boxes.all.last().значок, platform::Значок::Информация);
-    QCOMPARE(text(w->Метка5), QStringLiteral("Масса 167 г"));
+    QCOMPARE(text(w->Метка5), QStringLiteral("Масса "));
     QCOMPARE(w->windowTitle(), QStringLiteral("Пластина 12050 ГОСТ 25403-82 Т15К6"));
+    QCOMPARE(text(w->Габарит), plates::Габарит(QStringLiteral("12050")).value());
+    quantity(w, QStringLiteral("1"));
+    QCOMPARE(boxes.count(), 1);
+    QCOMPARE(text(w->Метка5), QStringLiteral("Масса 167 г"));
+}
+
+// Space in an emptied quantity field refuses it once, with one box, and the blank goes in.
+void TestPlates::spaceOnEmptiedQuantityRefusesOnce()
+{
+    Форма59* w = reopen();
+    pick(w, QStringLiteral("13011"));
+    quantity(w, QStringLiteral("5"));
+    QCOMPARE(text(w->Метка5), QStringLiteral("Масса 4,5 г"));
+    Boxes boxes;
+    testing::retype(w->Текст1, QString());
+    QCOMPARE(text(w->Текст1), QString());
+    QCOMPARE(boxes.count(), 0);
+    testing::key(w->Текст1, Qt::Key_Space, QStringLiteral(" "));
+    QCOMPARE(boxes.count(), 1);
+    QCOMPARE(boxes.lastText(), Уточните);
+    QCOMPARE(text(w->Метка5), QStringLiteral("Масса "));
+    QCOMPARE(text(w->Текст1), QStringLiteral(" "));
 }
 
 void TestPlates::spaceComputesBeforeTheBlankGoesIn()
@@ -916,6 +942,29 @@ void TestPlates::tabOrder()
     while (next && next->parent() == w->Стандарт)
         next = next->nextInFocusChain();
     QCOMPARE(next, static_cast<QWidget*>(w->Обозначение));
+}
+
+// The quantity and the two lists take text; the window has no result field to type into.
+void TestPlates::onlyInputsTakeText_data()
+{
+    QTest::addColumn<QString>("field");
+    QTest::newRow("quantity") << "Текст1";
+    QTest::newRow("standard") << "Стандарт";
+    QTest::newRow("grade") << "МаркаСплава";
+}
+
+void TestPlates::onlyInputsTakeText()
+{
+    QFETCH(QString, field);
+    Форма59* w = reopen();
+    w->show();
+    auto* target = testing::child<QWidget>(w, field);
+    QCOMPARE(testing::waysIn(target, QStringLiteral("7")), testing::ways(target));
+    QStringList named;
+    for (QLineEdit* each : w->findChildren<QLineEdit*>())
+        named << (qobject_cast<QComboBox*>(each->parentWidget()) ? each->parentWidget() : each)->objectName();
+    named.sort();
+    QCOMPARE(named, (QStringList { "МаркаСплава", "Стандарт", "Текст1" }));
 }
 
 void TestPlates::look()
