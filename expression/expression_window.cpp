@@ -8,6 +8,7 @@
 #include "platform/number_patterns.h"
 #include "platform/system.h"
 #include "platform/windows.h"
+#include "tool_window/compute.h"
 #include "tool_window/guarded.h"
 
 #include <QCloseEvent>
@@ -232,8 +233,12 @@ void КнопкаКартинка::mouseReleaseEvent(QMouseEvent* event)
     platform::ПриВставке(
         Текст1, [this](const QString& вставка) { return Помещается(вставка); },
         [] { platform::СообщениеОбОшибке(QStringLiteral("Уточните вводимое выражение!")); });
-    // The result reads from its first digit; its tooltip stays "Результат".
+    // The result reads from its first digit; its tooltip stays "Результат". It is shown,
+    // selected and copied, never typed, pasted or dropped into; an evaluation that ends short
+    // leaves it empty.
     platform::ПоказыватьСНачала(Текст2, false);
+    Текст2->setReadOnly(true);
+    kit::ОтметитьРезультат(Текст2);
     connect(Список2, &QListWidget::itemClicked, this, &Форма46::Список2_Click);
     // A line chosen with the arrow keys comes back as a clicked one does.
     connect(Список2, &QListWidget::itemSelectionChanged, this, &Форма46::Список2_ВыборКлавишей);
@@ -373,59 +378,53 @@ QString Форма46::StrRep(QString& text, const QString& search, const QString
     return text;
 }
 
+// A line refused or failed leaves no result beside it; one that fails after its result is
+// written (a decimals text that is no number) keeps that result.
 void Форма46::Равно()
 {
     const QString typed = Текст1->text();
-    if (!typed.isEmpty() && QStringLiteral("-+/*(").contains(typed.back())) {
-        platform::СообщениеОбОшибке(QStringLiteral("необходимо закончить вводимое выражение!"));
-        return;
-    }
+    // Enter on an empty line evaluates nothing: the last result stays with the history.
     if (typed.isEmpty())
         return;
-    Список2->addItem(typed);
-    Текст1->setText(typed.toUpper());
+    kit::Выполнить(
+        [&] {
+            if (QStringLiteral("-+/*(").contains(typed.back()))
+                kit::Отказать(QStringLiteral("необходимо закончить вводимое выражение!"));
+            Список2->addItem(typed);
+            Текст1->setText(typed.toUpper());
 
-    QString text = Текст1->text();
-    Текст3->setText(StrRep(text, QStringLiteral("."), QStringLiteral(",")));
-    // π only where it stands as a word of its own: "2ПИ" is no number and fails.
-    text = expression::ЗаменитьСлово(Текст3->text(), QStringLiteral("ПИ"), ЧислоПи);
-    text = expression::ЗаменитьСлово(text, QStringLiteral("PI"), ЧислоПи);
-    // π written out lengthens the line; cut to the field, its tail would silently be lost.
-    if (text.size() > Текст3->maxLength()) {
-        platform::СообщениеОбОшибке(QStringLiteral("Уточните вводимое выражение!"));
-        return;
-    }
-    Текст3->setText(text);
+            QString text = Текст1->text();
+            Текст3->setText(StrRep(text, QStringLiteral("."), QStringLiteral(",")));
+            // π only where it stands as a word of its own: "2ПИ" is no number and fails.
+            text = expression::ЗаменитьСлово(Текст3->text(), QStringLiteral("ПИ"), ЧислоПи);
+            text = expression::ЗаменитьСлово(text, QStringLiteral("PI"), ЧислоПи);
+            // π written out lengthens the line; cut to the field, its tail would silently be lost.
+            if (text.size() > Текст3->maxLength())
+                kit::Отказать(QStringLiteral("Уточните вводимое выражение!"));
+            Текст3->setText(text);
 
-    calc->setExpression(Текст3->text());
-    const std::optional<double> result = calc->Evaluate();
-    calc = std::make_unique<Calc>();
-    if (!result) {
-        // No result is shown, so no wrong number can be handed back or copied.
-        platform::СообщениеОбОшибке(QStringLiteral("Уточните вводимое выражение!!!!!"));
-        Текст3->clear();
-        Текст2->clear();
-        Текст1->clear();
-        Текст1->setFocus();
-        return;
-    }
-    Текст2->setText(platform::T(*result));
+            calc->setExpression(Текст3->text());
+            const std::optional<double> result = calc->Evaluate();
+            calc = std::make_unique<Calc>();
+            if (!result) {
+                Текст3->clear();
+                Текст1->clear();
+                kit::Отказать(QStringLiteral("Уточните вводимое выражение!!!!!"), Текст1);
+            }
+            Текст2->setText(platform::T(*result));
 
-    const QString decimals = Комбо1->currentText();
-    if (decimals.isEmpty()) {
-        Текст1->clear();
-        Текст1->setFocus();
-        return;
-    }
-    const std::optional<double> n = platform::TryN(decimals);
-    if (!n) {
-        platform::СообщениеОбОшибке(QStringLiteral("Уточните вводимое выражение!"));
-        return;
-    }
-    if (*n >= 0 && *n <= 6 && *n == std::trunc(*n))
-        Текст2->setText(platform::ПоШаблону(*result, int(*n)));
-    Текст1->clear();
-    Текст1->setFocus();
+            const QString decimals = Комбо1->currentText();
+            if (!decimals.isEmpty()) {
+                const std::optional<double> n = platform::TryN(decimals);
+                if (!n)
+                    kit::Отказать(QStringLiteral("Уточните вводимое выражение!"));
+                if (*n >= 0 && *n <= 6 && *n == std::trunc(*n))
+                    Текст2->setText(platform::ПоШаблону(*result, int(*n)));
+            }
+            Текст1->clear();
+            Текст1->setFocus();
+        },
+        { .очистить = {}, .текст = QStringLiteral("Уточните вводимое выражение!"), .окно = this });
 }
 
 void Форма46::кн_1_1_Click()

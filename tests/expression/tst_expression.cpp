@@ -1,13 +1,13 @@
 // The line calculator's window driven as a person would: typing and Enter, the decimals, the
 // history, copy and paste, the hand-back, the way to and from the main window, the picture
 // buttons, the sizes, keep-above and the notification-area icon. The engine is in tst_calc.
-#include "tests/support/test_main.h"
 #include "expression/expression_window.h"
 #include "main/main_window.h"
 #include "platform/number.h"
 #include "platform/system.h"
 #include "platform/windows.h"
 #include "tests/support/support.h"
+#include "tests/support/test_main.h"
 
 #include <QClipboard>
 #include <QMouseEvent>
@@ -264,6 +264,8 @@ private slots:
         QVERIFY(!platform::Экземпляр<Форма1>());
     }
 
+    // An unfinished line is refused and stays for finishing; the last result does not stand
+    // beside it, so nothing is handed back.
     void unfinishedLineIsRefused_data()
     {
         QTest::addColumn<QString>("typed");
@@ -281,8 +283,14 @@ private slots:
         QCOMPARE(boxes.lastText(), неЗакончено);
         QCOMPARE(boxes.lastTitle(), QStringLiteral("Извините, но ..."));
         QCOMPARE(окно->Текст1->text(), typed);
-        QCOMPARE(окно->Текст2->text(), QStringLiteral("2"));
+        QCOMPARE(окно->Текст2->text(), QString());
         QCOMPARE(окно->Список2->count(), 1);
+        testing::doubleClick(окно->Текст2);
+        QVERIFY(!platform::Экземпляр<Форма1>());
+        // Finished, it gives its result.
+        ввести(QStringLiteral("1"));
+        QCOMPARE(boxes.count(), 1);
+        QVERIFY(!окно->Текст2->text().isEmpty());
     }
 
     // A line as long as the field holds, pasted in, gives its whole value or a failure; π
@@ -323,8 +331,8 @@ private slots:
         QCOMPARE(boxes.count(), 1);
         QCOMPARE(boxes.lastText(), message);
         if (message == уточните) {
-            // Nothing was evaluated: the last result stays, the line stays for correcting.
-            QCOMPARE(окно->Текст2->text(), QStringLiteral("0"));
+            // Nothing was evaluated: no result, the line stays for correcting.
+            QCOMPARE(окно->Текст2->text(), QString());
             QCOMPARE(окно->Текст1->text(), line.toUpper());
         } else {
             QCOMPARE(окно->Текст2->text(), QString());
@@ -386,6 +394,43 @@ private slots:
         QCOMPARE(boxes.lastText(), уточните);
         QCOMPARE(окно->Текст2->text(), platform::T(10.0 / 3 + 3.14159265358979));
         QCOMPARE(окно->Текст1->text(), QStringLiteral("10/3+PI"));
+    }
+
+    // The line and the decimals take text; the result is shown and copied but takes none.
+    void onlyInputsTakeText_data()
+    {
+        QTest::addColumn<QString>("field");
+        QTest::addColumn<bool>("input");
+        QTest::newRow("line") << "Текст1" << true;
+        QTest::newRow("decimals") << "Комбо1" << true;
+        QTest::newRow("result") << "Текст2" << false;
+    }
+    void onlyInputsTakeText()
+    {
+        QFETCH(QString, field);
+        QFETCH(bool, input);
+        открыть();
+        ввести(QStringLiteral("6*7"));
+        auto* target = testing::child<QWidget>(окно, field);
+        auto* combo = qobject_cast<QComboBox*>(target);
+        QLineEdit* edit = combo ? combo->lineEdit() : qobject_cast<QLineEdit*>(target);
+        QVERIFY(edit);
+        QCOMPARE(edit->isReadOnly(), !input);
+        const QString before = edit->text();
+        testing::type(target, QStringLiteral("5"));
+        QCOMPARE(edit->text() != before, input);
+        edit->setText(before);
+        QStringList took = testing::waysIn(target, QStringLiteral("5"));
+        if (!input) {
+            // No input method serves a read-only field; only a commit sent to it straight lands.
+            QVERIFY(!edit->testAttribute(Qt::WA_InputMethodEnabled));
+            took.removeAll(QStringLiteral("input method"));
+            edit->selectAll();
+            QCOMPARE(edit->selectedText(), QStringLiteral("42"));
+            testing::click(окно->кн_4);
+            QCOMPARE(platform::ТекстБуфера(), QStringLiteral("42"));
+        }
+        QCOMPARE(took, input ? testing::ways(target) : QStringList());
     }
 
     void historyLineComesBackAsTyped()
