@@ -4,7 +4,6 @@
 #include "conversions/words.h"
 #include "modules/module1.h"
 #include "platform/calculator.h"
-#include "platform/field_start.h"
 #include "platform/number.h"
 #include "platform/system.h"
 #include "tool_window/compute.h"
@@ -47,10 +46,7 @@ const Валюта Валюты[] = {
     N->setToolTip(u"Для обнуления результата кликните дважды"_s);
     Метка2 = kit::Надпись(this, u"Метка2"_s, u"Римское"_s, 2280, 570, 840, 255);
     // The numeral is shown and copied, never typed into; it has no hand-back.
-    Текст1 = kit::Поле(this, u"Текст1"_s, 3150, 540, 2130, 315);
-    Текст1->setReadOnly(true);
-    platform::ПоказыватьСНачала(Текст1);
-    kit::ОтметитьРезультат(Текст1);
+    Текст1 = kit::РезультатБезПередачи(this, u"Текст1"_s, 3150, 540, 2130, 315);
     Метка1 = kit::Надпись(this, u"Метка1"_s, {}, 120, 960, 5160, 975);
     Метка1->setAlignment(Qt::AlignLeft | Qt::AlignTop);
     kit::ОтметитьРезультат(Метка1);

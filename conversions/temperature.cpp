@@ -1,7 +1,6 @@
 #include "conversions/temperature.h"
 
 #include "conversions/temperature_tables.h"
-#include "platform/field_start.h"
 #include "platform/number.h"
 #include "platform/system.h"
 #include "platform/windows.h"
@@ -45,20 +44,6 @@ bool НижеАбсолютногоНуля(int шкала, double x)
 
 } // namespace conversions
 
-namespace {
-
-// The fourth result has no hand-back; otherwise it is a result like the other three.
-QLineEdit* РезультатБезПередачи(QWidget* parent, const QString& имя, double l, double t, double w, double h)
-{
-    QLineEdit* поле = kit::Поле(parent, имя, l, t, w, h);
-    поле->setReadOnly(true);
-    platform::ПоказыватьСНачала(поле);
-    kit::ОтметитьРезультат(поле);
-    return поле;
-}
-
-} // namespace
-
 Форма39::Форма39()
     : ОкноИнструмента({ .имя = u"Форма39"_s, .заголовок = u"Температура"_s, .ширина = 6180, .высота = 4440 })
 {
@@ -91,7 +76,8 @@ QLineEdit* РезультатБезПередачи(QWidget* parent, const QStri
     for (int i = 0; i < 4; ++i) {
         const QString имя = u"Текст%1"_s.arg(i + 1);
         *р[i] = i < 3 ? kit::Результат(Рамка2, имя, 120, 300 + 450 * i, 1455, 315)
-                      : РезультатБезПередачи(Рамка2, имя, 120, 300 + 450 * i, 1455, 315);
+                      // the fourth has no hand-back
+                      : kit::РезультатБезПередачи(Рамка2, имя, 120, 300 + 450 * i, 1455, 315);
         *е[i] = kit::Единица(Рамка2, единицы[i], 1635, 330 + 450 * i, 600, 255);
         результаты << *р[i];
         обозначения << *е[i];

@@ -107,7 +107,14 @@ int ПойманоИсключений()
 
 bool ВводПользователя(const QObject* получатель)
 {
-    return получателиВвода.contains(получатель);
+    for (const QObject* к : получателиВвода) {
+        if (к == получатель)
+            return true;
+        // An editable list hands the keys it gets on to its line edit.
+        if (auto* список = qobject_cast<const QComboBox*>(к); список && список->lineEdit() == получатель)
+            return true;
+    }
+    return false;
 }
 
 } // namespace platform

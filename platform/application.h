@@ -24,7 +24,7 @@ inline const QString ОбщаяОшибка = QStringLiteral("Уточните �
 int ПойманоИсключений();
 
 // Whether a user's input event (key, mouse, wheel, input method, drop, context menu) is being
-// delivered to the object right now.
+// delivered to the object right now (to an editable list, for its line edit).
 bool ВводПользователя(const QObject* получатель);
 
 } // namespace platform

@@ -50,8 +50,7 @@ QLineEdit* Ввод(
     return поле;
 }
 
-namespace {
-QLineEdit* ПолеРезультата(QWidget* parent, const QString& имя, double l, double t, double w, double h)
+QLineEdit* РезультатБезПередачи(QWidget* parent, const QString& имя, double l, double t, double w, double h)
 {
     QLineEdit* поле = Поле(parent, имя, l, t, w, h);
     // Shown, selected and copied; never typed, pasted or dropped into.
@@ -60,11 +59,10 @@ QLineEdit* ПолеРезультата(QWidget* parent, const QString& имя, 
     ОтметитьРезультат(поле);
     return поле;
 }
-} // namespace
 
 QLineEdit* Результат(QWidget* parent, const QString& имя, double l, double t, double w, double h)
 {
-    QLineEdit* поле = ПолеРезультата(parent, имя, l, t, w, h);
+    QLineEdit* поле = РезультатБезПередачи(parent, имя, l, t, w, h);
     platform::ПередачаВКалькулятор(поле);
     return поле;
 }
@@ -72,7 +70,7 @@ QLineEdit* Результат(QWidget* parent, const QString& имя, double l, 
 QLineEdit* Результат(QWidget* parent, const QString& имя, double l, double t, double w, double h,
     std::function<std::optional<QString>()> значение)
 {
-    QLineEdit* поле = ПолеРезультата(parent, имя, l, t, w, h);
+    QLineEdit* поле = РезультатБезПередачи(parent, имя, l, t, w, h);
     platform::ПередачаВКалькулятор(поле, std::move(значение));
     return поле;
 }

@@ -46,6 +46,9 @@ QLineEdit* Результат(QWidget* parent, const QString& имя, double l, 
 QLineEdit* Результат(QWidget* parent, const QString& имя, double l, double t, double w, double h,
     std::function<std::optional<QString>()> значение);
 
+// A result with no hand-back: read-only, shown from its first character, marked as a result.
+QLineEdit* РезультатБезПередачи(QWidget* parent, const QString& имя, double l, double t, double w, double h);
+
 // An editable list (a text may be typed; typing chooses nothing) and a drop-down list (choose
 // only). Both start with no item chosen and open at most 16 rows tall.
 // `приВыборе`, when given, is wired as ПриВыбореПункта below.
