@@ -1,6 +1,5 @@
 // The blank windows (sheet, bar stock, disc or ring, forging) driven as a person does, the
 // rules they share as tables, and walks over the forging allowance table.
-#include "tests/support/test_main.h"
 #include "blanks/bar_blank.h"
 #include "blanks/blank_rules.h"
 #include "blanks/disc_blank.h"
@@ -9,6 +8,7 @@
 #include "blanks/sheet_blank.h"
 #include "platform/number.h"
 #include "tests/support/support.h"
+#include "tests/support/test_main.h"
 
 #include <QApplication>
 #include <QFocusEvent>

@@ -1,6 +1,5 @@
 // The development windows (gas-cutting allowances, developed length of bent parts, cone,
 // spring, elbows) driven as a person does; their formulas and tables as tables of cases.
-#include "tests/support/test_main.h"
 #include "blanks/bend_formulas.h"
 #include "blanks/cone_development.h"
 #include "blanks/developed_length.h"
@@ -10,6 +9,7 @@
 #include "blanks/spring.h"
 #include "platform/number.h"
 #include "tests/support/support.h"
+#include "tests/support/test_main.h"
 
 #include <QFontInfo>
 #include <QtTest>
@@ -174,7 +174,7 @@ private slots:
         testing::click(w->Опция1);
         QCOMPARE(w->Текст1->text(), QStringLiteral("11"));
         // A material differing by a trailing blank is another steel, once a choice is made.
-        w->Комбо1->lineEdit()->end(false);
+        testing::key(w->Комбо1, Qt::Key_End);
         testing::type(w->Комбо1, QStringLiteral(" "));
         QCOMPARE(w->Комбо1->currentText(), Низкоуглеродистая + QLatin1Char(' '));
         QCOMPARE(w->Текст1->text(), QStringLiteral("11"));
@@ -306,7 +306,7 @@ private slots:
         QCOMPARE(testing::registerX(), length);
     }
 
-    // A run that fails leaves the last length as it was.
+    // A run that fails leaves no length beside sizes it does not belong to.
     void developedLengthFailure_data()
     {
         QTest::addColumn<int>("shape");
@@ -338,7 +338,7 @@ private slots:
         Boxes boxes;
         testing::click(w->Комманда1);
         QVERIFY(oneBox(boxes, ОшибкаПараметров));
-        QCOMPARE(w->Текст7->text(), QStringLiteral("55,5"));
+        QCOMPARE(w->Текст7->text(), QString());
     }
 
     void developedLengthOffsetAngle_data()
@@ -361,7 +361,7 @@ private slots:
         testing::click(w->Комманда1);
         QVERIFY(oneBox(boxes, QStringLiteral("Уточните угол ''A'', он должен быть в пределах от 0°до 90°!")));
         QVERIFY(focused(w->поля[0]));
-        QCOMPARE(w->Текст7->text(), QStringLiteral("1"));
+        QCOMPARE(w->Текст7->text(), QString());
     }
 
     void developedLengthShapes_data()
@@ -502,7 +502,6 @@ private slots:
         put(w->D1, QStringLiteral("100"));
         put(w->h, QStringLiteral("100"));
         testing::click(w->Комманда1);
-        const QStringList before = texts({ w->Текст1, w->Текст2, w->Текст3, w->Текст4, w->Текст5 });
         put(w->D, sizes[0]);
         put(w->D1, sizes[1]);
         put(w->h, sizes[2]);
@@ -514,7 +513,8 @@ private slots:
         if (focusTop)
             QVERIFY(focused(w->D1));
         QVERIFY(w->Рисунок2->isVisibleTo(w));
-        QCOMPARE(texts({ w->Текст1, w->Текст2, w->Текст3, w->Текст4, w->Текст5 }), before);
+        // No size of the last pattern stays beside the refused diameters.
+        QCOMPARE(texts({ w->Текст1, w->Текст2, w->Текст3, w->Текст4, w->Текст5 }), QStringList(5, QString()));
     }
 
     void angleText_data()
@@ -596,7 +596,7 @@ private slots:
         put(w->h, QStringLiteral("50"));
         put(w->t, QStringLiteral("5"));
         testing::click(w->Комманда1);
-        const QStringList before = texts({ w->L, w->M });
+        QVERIFY(!w->L->text().isEmpty() && !w->M->text().isEmpty());
         put(w->D, sizes[0]);
         put(w->D1, sizes[1]);
         put(w->h, sizes[2]);
@@ -604,7 +604,7 @@ private slots:
         Boxes boxes;
         testing::click(w->Комманда1);
         QVERIFY(oneBox(boxes, message));
-        QCOMPARE(texts({ w->L, w->M }), before);
+        QCOMPARE(texts({ w->L, w->M }), QStringList({ "", "" }));
     }
 
     void springKinds()
@@ -754,7 +754,7 @@ private slots:
         put(w->H1, QStringLiteral("50"));
         put(w->H2, QStringLiteral("100"));
         testing::click(w->Комманда1);
-        const QStringList before = rows(w->Список1);
+        QCOMPARE(w->Список1->count(), 9);
         put(w->N, count);
         QApplication::setActiveWindow(w);
         w->D->setFocus();
@@ -762,8 +762,10 @@ private slots:
         testing::click(w->Комманда1);
         QVERIFY(oneBox(boxes, Чётное, Внимание));
         QVERIFY(focused(w->N));
-        QCOMPARE(rows(w->Список1), before);
-        QCOMPARE(w->Метка2->text(), QStringLiteral("Габаритные размеры - 314,2 x 100"));
+        // The rows and sizes of the last count go with it.
+        QCOMPARE(w->Список1->count(), 0);
+        QCOMPARE(w->Метка2->text(), QStringLiteral("Габаритные размеры"));
+        QCOMPARE(w->Метка3->text(), QStringLiteral("Длина 1 отрезка"));
     }
 
     void elbowThousandParts()
