@@ -1,5 +1,6 @@
 #include "blanks/blank_rules.h"
 
+#include "platform/field_start.h"
 #include "platform/messages.h"
 #include "platform/number.h"
 
@@ -126,9 +127,35 @@ void ОшибкаЗаготовки(const QString& текст)
     platform::ПоказатьСообщение(текст, QStringLiteral("Ошибка!"), platform::Значок::Восклицание);
 }
 
-kit::Неудача НеудачаЗаготовки(const QString& текст, QList<QWidget*> очистить)
+bool Предложить(
+    const std::function<void()>& шаги, QWidget* окно, QList<QWidget*> предложение, const QString& текст)
 {
-    return { .очистить = std::move(очистить), .текст = текст, .показать = ОшибкаЗаготовки };
+    return kit::Выполнить(шаги,
+        { .очистить = std::move(предложение), .текст = текст, .показать = ОшибкаЗаготовки, .окно = окно });
+}
+
+bool Взвесить(const std::function<void()>& шаги, QWidget* окно, QList<QWidget*> веса, const QString& текст)
+{
+    return kit::Выполнить(
+        [&] {
+            try {
+                шаги();
+            } catch (const std::exception&) {
+                // A failure; the run's own refusals and stops are no std::exception and pass.
+                for (QWidget* вес : веса)
+                    kit::Очистить(вес);
+                throw;
+            }
+        },
+        { .очистить = {}, .текст = текст, .показать = ОшибкаЗаготовки, .окно = окно });
+}
+
+QLineEdit* ТолькоРезультат(QLineEdit* поле)
+{
+    поле->setReadOnly(true);
+    platform::ПоказыватьСНачала(поле);
+    kit::ОтметитьРезультат(поле);
+    return поле;
 }
 
 ОкноЗаготовки::ОкноЗаготовки(const Вид& вид)
@@ -161,16 +188,13 @@ void ОкноЗаготовки::Комманда2_Click()
 
 void ОкноЗаготовки::ТеорияЗаготовки(const std::function<void()>& шаги, QList<QWidget*> заготовка)
 {
-    if (kit::Выполнить(шаги, НеудачаЗаготовки(УточнитеИсходныеДанные, std::move(заготовка))))
-        Проверка1->setChecked(true);
-    else
-        Проверка1->setChecked(false);
+    Проверка1->setChecked(Предложить(шаги, this, std::move(заготовка), УточнитеИсходныеДанные));
 }
 
 void ОкноЗаготовки::ПересчётВеса(
     const std::function<void()>& шаги, QList<QWidget*> веса, const QString& текст)
 {
-    kit::Выполнить(шаги, НеудачаЗаготовки(текст, std::move(веса)));
+    Взвесить(шаги, this, std::move(веса), текст);
 }
 
 } // namespace blanks

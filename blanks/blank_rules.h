@@ -1,7 +1,9 @@
 // The rules the blank windows share, each written once: the stock rounding, the sheet
 // allowance, the costing margin, the weight rounding, the count of parts, the ordering of three
-// finished sizes, the "Ошибка!" box, and the two-stage working of a blank window (propose the
-// theoretical blank, then recount the weights from the sizes as the user left them).
+// finished sizes, the "Ошибка!" box, the two runs of a blank window on the kit's runner (a
+// proposal and a weighing), a result field that hands nothing back, and the two-stage working
+// of a blank window (propose the theoretical blank, then recount the weights from the sizes as
+// the user left them).
 #pragma once
 
 #include "tool_window/tool_window.h"
@@ -41,8 +43,23 @@ void УпорядочитьРазмеры(const std::array<QLineEdit*, 3>& по�
 
 // The box of the blank windows: the title "Ошибка!" with the exclamation icon.
 void ОшибкаЗаготовки(const QString& текст);
-// The failure path of a blank window: empties `очистить` and shows the text in that box.
-kit::Неудача НеудачаЗаготовки(const QString& текст, QList<QWidget*> очистить);
+
+// The two runs of a blank window, on the kit's runner. A failure shows `текст`, a refusal
+// (kit::Отказать) its own text, both in the box above unless the refusal names another; a
+// silent stop (kit::Остановить) shows nothing. A run that ends short in any of these ways
+// empties every result of `окно` (the window, or a frame of it) that it has not written.
+// A proposal (a theoretical blank or forging) that ends short also empties `предложение`
+// whole: the sizes it proposes are no results of the window, for the user edits them next.
+bool Предложить(
+    const std::function<void()>& шаги, QWidget* окно, QList<QWidget*> предложение, const QString& текст);
+// A weighing that fails also empties `веса` whole, so no weight of a run that broke off stays
+// beside another; a refusal or a stop keeps what the run wrote before it.
+bool Взвесить(const std::function<void()>& шаги, QWidget* окно, QList<QWidget*> веса, const QString& текст);
+
+// Makes a field the window writes into a result that hands nothing to the calculator:
+// read-only (selected and copied, never typed, pasted or dropped into), shown from its start,
+// and emptied by a run that ends short without writing it.
+QLineEdit* ТолькоРезультат(QLineEdit* поле);
 
 // A caption and its field on one row of a frame: the caption `ширинаПодписи` twips wide, the
 // field to the frame's right edge. An input takes the keys of `разрешённые`; a result hands
@@ -95,9 +112,10 @@ protected:
     // The buttons from (l, t), `w` twips wide, and the note in its place.
     void РазместитьКнопки(double l, double t, double w, const QString& примечание, const QRectF& место);
 
-    // Runs the steps of a theoretical blank; the flag is checked when they complete.
+    // Proposes the theoretical blank; the flag is checked when the steps complete, and
+    // unchecked when they end short.
     void ТеорияЗаготовки(const std::function<void()>& шаги, QList<QWidget*> заготовка);
-    // Runs the steps of a recount; a failure empties the weights and shows the text.
+    // Weighs the blank as it stands.
     void ПересчётВеса(const std::function<void()>& шаги, QList<QWidget*> веса, const QString& текст);
 };
 

@@ -1,8 +1,7 @@
 #include "blanks/cone_development.h"
 
+#include "blanks/blank_rules.h"
 #include "platform/angle.h"
-#include "platform/field_start.h"
-#include "platform/messages.h"
 #include "platform/number.h"
 
 #include <cmath>
@@ -38,9 +37,8 @@ QString Десятые(double x)
 
 QLineEdit* Размер(kit::Чертёж* чертёж, const QString& имя, double l, double t, double w)
 {
-    QLineEdit* поле = kit::Поле(чертёж, имя, l, t, w, 300);
+    QLineEdit* поле = blanks::ТолькоРезультат(kit::Поле(чертёж, имя, l, t, w, 300));
     поле->setAlignment(Qt::AlignCenter);
-    platform::ПоказыватьСНачала(поле);
     return поле;
 }
 } // namespace
@@ -90,11 +88,8 @@ void Форма23::Комманда1_Click()
     kit::Выполнить(
         [this] {
             const double d1 = N(D1->text()), d = N(D->text());
-            if (!(d > d1)) {
-                platform::СообщениеОбОшибке(QStringLiteral("D1 должен быть менее D"));
-                D1->setFocus();
-                return;
-            }
+            if (!(d > d1))
+                kit::Отказать(QStringLiteral("D1 должен быть менее D"), D1);
             const double высота = N(h->text());
             if (d1 < 0 || высота < 0)
                 throw platform::НеЧисло("a size below 0");
@@ -120,5 +115,5 @@ void Форма23::Комманда1_Click()
             for (int i = 0; i < поля.size(); ++i)
                 поля[i]->setText(тексты[i]);
         },
-        { .очистить = {}, .текст = QStringLiteral("Ошибка в выборе параметров") });
+        { .очистить = {}, .текст = QStringLiteral("Ошибка в выборе параметров"), .окно = this });
 }

@@ -1,7 +1,6 @@
 #include "blanks/developed_length.h"
 
 #include "platform/behaviours.h"
-#include "platform/messages.h"
 #include "platform/number.h"
 #include "platform/windows.h"
 
@@ -166,12 +165,10 @@ void Форма22::Комманда1_Click()
             const int форма = ВыбраннаяФорма();
             if (форма == Наклонная) {
                 const double A = N(поля[0]->text());
-                if (!(A > 0 && A < 90)) {
-                    platform::СообщениеОбОшибке(
-                        QStringLiteral("Уточните угол ''A'', он должен быть в пределах от 0°до 90°!"));
-                    поля[0]->setFocus();
-                    return;
-                }
+                if (!(A > 0 && A < 90))
+                    kit::Отказать(
+                        QStringLiteral("Уточните угол ''A'', он должен быть в пределах от 0°до 90°!"),
+                        поля[0]);
             }
             const auto поле = [this](int i) {
                 const double x = N(поля[i - 1]->text());
@@ -183,5 +180,5 @@ void Форма22::Комманда1_Click()
             // To 0,1 from the length as a field shows it.
             Текст7->setText(T(Fix(kit::ЧерезТекст(x) * 10 + 0.5) / 10));
         },
-        { .очистить = {}, .текст = QStringLiteral("Ошибка в выборе параметров") });
+        { .очистить = {}, .текст = QStringLiteral("Ошибка в выборе параметров"), .окно = this });
 }

@@ -67,7 +67,7 @@ constexpr double ЗапасОтверстия = 10;
 
     // Load
     Опция1->setChecked(true);
-    Текст4->setText(T(7.85));
+    Текст4->setText(QStringLiteral("7,85"));
     Текст1->setFocus();
 }
 

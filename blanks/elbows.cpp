@@ -106,9 +106,15 @@ QFont ШрифтСтолбцов()
 
 const QString Внимание = QStringLiteral("Внимание!");
 
-void Предупредить(const QString& первая, const QString& вторая)
+// The two lines of a warning, and its box.
+QString Предупреждение(const QString& первая, const QString& вторая)
 {
-    platform::ПоказатьСообщение(первая + QLatin1Char('\r') + вторая, Внимание, platform::Значок::Информация);
+    return первая + QLatin1Char('\r') + вторая;
+}
+
+void Предупредить(const QString& текст)
+{
+    platform::ПоказатьСообщение(текст, Внимание, platform::Значок::Информация);
 }
 
 QLineEdit* Размер(QWidget* окно, const QString& имя, double l, double t)
@@ -157,6 +163,9 @@ QLineEdit* Размер(QWidget* окно, const QString& имя, double l, doub
         this, QStringLiteral("Метка2"), QStringLiteral("Габаритные размеры"), 120, 1470, 4800, 255);
     Метка3 = kit::Надпись(
         this, QStringLiteral("Метка3"), QStringLiteral("Длина 1 отрезка"), 120, 1740, 4800, 255);
+    // Back to their captions when a run ends short without writing them.
+    kit::ОтметитьРезультат(Метка2, Метка2->text());
+    kit::ОтметитьРезультат(Метка3, Метка3->text());
 
     Труба_К = kit::Чертёж::Создать(
         this, QStringLiteral("Труба_К"), QStringLiteral(":/elbows/square.svg"), 120, 2040, 4800, 3375);
@@ -230,17 +239,16 @@ void Форма31::Вид3()
 
 void Форма31::Комманда1_Click()
 {
-    // An even whole count of parts, within what a list can show.
-    const std::optional<double> n = platform::TryN(N->text());
-    if (!n || *n != std::floor(*n) || std::fmod(*n, 2) != 0 || *n < 2 || *n > 1000) {
-        Предупредить(
-            QStringLiteral("Уточните количество частей."), QStringLiteral("Это должно быть четное число!"));
-        N->setFocus();
-        return;
-    }
-    ОчиститьСписок();
     kit::Выполнить(
-        [this, n] {
+        [this] {
+            // No row or size of an earlier run stays, whatever ends this one.
+            ОчиститьСписок();
+            // An even whole count of parts, within what a list can show.
+            const std::optional<double> n = platform::TryN(N->text());
+            if (!n || *n != std::floor(*n) || std::fmod(*n, 2) != 0 || *n < 2 || *n > 1000)
+                kit::Отказать(Предупреждение(QStringLiteral("Уточните количество частей."),
+                                  QStringLiteral("Это должно быть четное число!")),
+                    N, Предупредить);
             const bool шаблон = Комбо1->currentText() == QStringLiteral("шаблона");
             const int вид = Опция1->isChecked() ? 1 : Опция2->isChecked() ? 2 : 3;
             const double d = platform::N(D->text()), h1 = platform::N(H1->text()),
@@ -248,22 +256,21 @@ void Форма31::Комманда1_Click()
             const double стенка = шаблон ? 0 : platform::N(b->text());
             if (d < 0 || h1 < 0 || h2 < 0 || стенка < 0 || (!шаблон && стенка >= d))
                 throw platform::НеЧисло("sizes of no pipe");
-            if (вид != 3 && h2 < h1) {
-                Предупредить(QStringLiteral("Проставьте высоты соответственно эскизу."),
-                    QStringLiteral("Левая высота должна быть меньше правой!"));
-                H1->setFocus();
-                return;
-            }
-            if (вид == 3 && !(h1 > d / 2)) {
-                Предупредить(QStringLiteral("Уточните значение вырезаемого радиуса и диаметра"),
-                    QStringLiteral("Радиус должен превышать половину диаметра!"));
-                return;
-            }
+            if (вид != 3 && h2 < h1)
+                kit::Отказать(Предупреждение(QStringLiteral("Проставьте высоты соответственно эскизу."),
+                                  QStringLiteral("Левая высота должна быть меньше правой!")),
+                    H1, Предупредить);
+            // The focus stays where it was.
+            if (вид == 3 && !(h1 > d / 2))
+                kit::Отказать(
+                    Предупреждение(QStringLiteral("Уточните значение вырезаемого радиуса и диаметра"),
+                        QStringLiteral("Радиус должен превышать половину диаметра!")),
+                    nullptr, Предупредить);
             const blanks::РазверткаОтвода р
                 = blanks::РазвернутьОтвод(вид, шаблон, d, стенка, h1, h2, int(*n));
             Метка2->setText(р.габариты);
             Метка3->setText(р.отрезок);
             Список1->addItems(р.строки);
         },
-        { .очистить = {}, .текст = QStringLiteral("уточните исходные данные!") });
+        { .очистить = {}, .текст = QStringLiteral("уточните исходные данные!"), .окно = this });
 }

@@ -106,7 +106,7 @@ constexpr double ЗапасПрутка = 10;
 
     // Load
     Опция1->setChecked(true);
-    Текст4->setText(T(7.85));
+    Текст4->setText(QStringLiteral("7,85"));
     for (QLineEdit* поле : { Текст7, Текст8, Текст9, Текст10, Текст11 })
         поле->setText(QStringLiteral("0"));
     Текст1->setFocus();
@@ -126,7 +126,7 @@ void Форма52::Сечение()
     }
     for (QWidget* w : std::initializer_list<QWidget*> { Метка3, Текст1, Метка9, Текст7 })
         w->setVisible(прямоугольник);
-    Текст5->setText(T(прямоугольник ? 1.1 : 1.05));
+    Текст5->setText(прямоугольник ? QStringLiteral("1,1") : QStringLiteral("1,05"));
     // No size of the other section stays to be read or weighed under these captions.
     for (QLineEdit* поле : { Текст7, Текст8, Текст9, Текст10, Текст12, Текст13, Текст14 })
         поле->clear();
@@ -150,10 +150,8 @@ double Форма52::МассаЗаготовки() const
 
 void Форма52::Комманда3_Click()
 {
-    bool непредусмотрено = false;
-    const QList<QWidget*> поковка { Текст7, Текст8, Текст9, Текст10 };
-    kit::Выполнить(
-        [&] {
+    Предложить(
+        [this] {
             if (!Круглая())
                 УпорядочитьРазмеры({ Текст1, Текст2, Текст3 });
             const double Ho = Круглая() ? 0 : N(Текст1->text());
@@ -163,10 +161,8 @@ void Форма52::Комманда3_Click()
                 throw platform::НеЧисло("no part in the forging");
             const double nLo = n * Lo;
             const std::optional<ПрипускиПоковки> п = НайтиПрипускиПоковки(Круглая(), Ho, Bo, nLo);
-            if (!п) {
-                непредусмотрено = true;
-                return;
-            }
+            if (!п)
+                kit::Отказать(QStringLiteral("ГОСТ такой вариант не предусматривает!"));
             const double g = Перемычка * (n - 1);
             if (Круглая()) {
                 Текст7->setText(QStringLiteral("0"));
@@ -183,28 +179,20 @@ void Форма52::Комманда3_Click()
             }
             Текст10->setText(T(platform::Округлить(kit::Проверено(МассаПоковки()), 3)));
         },
-        НеудачаЗаготовки(QStringLiteral("Уточните исходные параметры"), поковка));
-    if (непредусмотрено) {
-        for (QWidget* поле : поковка)
-            kit::Очистить(поле);
-        ОшибкаЗаготовки(QStringLiteral("ГОСТ такой вариант не предусматривает!"));
-    }
+        this, { Текст7, Текст8, Текст9, Текст10 }, QStringLiteral("Уточните исходные параметры"));
 }
 
 void Форма52::Комманда2_Click()
 {
-    kit::Выполнить(
+    Взвесить(
         [this] {
             Текст10->setText(T(platform::Округлить(kit::Проверено(МассаПоковки()), 3)));
             const double Мз = kit::Проверено(МассаЗаготовки());
             Текст13->setText(T(platform::Округлить(Мз, 3)));
             const double Dз = N(Текст11->text());
-            if (!(Dз > 0)) {
-                Текст12->clear();
-                Текст14->clear();
-                ОшибкаЗаготовки(QStringLiteral("Уточните диаметр заготовки"));
-                return;
-            }
+            // Both masses stand; the length and the costing weight wait for a diameter.
+            if (!(Dз > 0))
+                kit::Отказать(QStringLiteral("Уточните диаметр заготовки"));
             // The length of a round bar of diameter Dз that has the blank's mass.
             const double Lз = kit::Делить(4 * Мз * 1e6, kit::Пи * N(Текст4->text()) * Dз * Dз);
             Текст12->setText(T(platform::Fix(Lз + 0.5)));
@@ -212,6 +200,6 @@ void Форма52::Комманда2_Click()
             const double W = kit::Делить(kit::Делить(Мз * (Lз + ЗапасПрутка), Lз), n);
             Текст14->setText(T(platform::Округлить(W, 3)));
         },
-        НеудачаЗаготовки(QStringLiteral("Возможно не рассчитаны размеры поковки!"),
-            { Текст10, Текст12, Текст13, Текст14 }));
+        this, { Текст10, Текст12, Текст13, Текст14 },
+        QStringLiteral("Возможно не рассчитаны размеры поковки!"));
 }

@@ -1,8 +1,7 @@
 #include "blanks/gas_cutting.h"
 
+#include "blanks/blank_rules.h"
 #include "blanks/gas_cutting_table.h"
-#include "platform/behaviours.h"
-#include "platform/field_start.h"
 #include "platform/number.h"
 
 using platform::T;
@@ -66,17 +65,15 @@ QStringList Форма57::Размеры()
                 return std::nullopt;
             return Текст1->text();
         });
-    Текст2 = kit::Поле(this, QStringLiteral("Текст2"), 5280, 2970, 900, 315);
-    УстановитьФильтр(Текст2, БезВвода);
+    // The deviation and the marking allowance are results that hand nothing back.
+    Текст2 = blanks::ТолькоРезультат(kit::Поле(this, QStringLiteral("Текст2"), 5280, 2970, 900, 315));
     kit::Надпись(
         this, QStringLiteral("Метка5"), QStringLiteral("Припуск для разметки"), 240, 3420, 3480, 255);
     kit::Надпись(this, QStringLiteral("Метка6"), QStringLiteral("(с учетом половины ширины реза)"), 240, 3660,
         3480, 255);
-    Текст3 = kit::Поле(this, QStringLiteral("Текст3"), 3840, 3480, 1320, 315);
+    Текст3 = blanks::ТолькоРезультат(kit::Поле(this, QStringLiteral("Текст3"), 3840, 3480, 1320, 315));
 
     Комманда2 = kit::КнопкаВыход(this, QStringLiteral("Комманда2"), 5760, 4080, 1440, 405);
-
-    platform::ПоказыватьСНачала(Комбо1->lineEdit(), false);
 
     // Load: the first items, and manual cutting, whose choice computes.
     Комбо1->setCurrentIndex(0);
@@ -87,14 +84,19 @@ QStringList Форма57::Размеры()
 
 void Форма57::AAA()
 {
-    const std::optional<blanks::ПрипускРезки> п = blanks::НайтиПрипускРезки(
-        Комбо1->currentText(), Комбо2->currentText(), Комбо3->currentText(), Опция1->isChecked());
-    if (!п) {
-        for (QLineEdit* поле : { Текст1, Текст2, Текст3 })
-            поле->setText(QStringLiteral("-"));
-        return;
-    }
-    Текст1->setText(T(п->припуск));
-    Текст2->setText(T(п->отклонение));
-    Текст3->setText(T(п->разметка));
+    // A look-up in fixed tables: nothing here is meant to fail, and no box is the window's own.
+    kit::Выполнить(
+        [this] {
+            const std::optional<blanks::ПрипускРезки> п = blanks::НайтиПрипускРезки(
+                Комбо1->currentText(), Комбо2->currentText(), Комбо3->currentText(), Опция1->isChecked());
+            if (!п) {
+                for (QLineEdit* поле : { Текст1, Текст2, Текст3 })
+                    поле->setText(QStringLiteral("-"));
+                return;
+            }
+            Текст1->setText(T(п->припуск));
+            Текст2->setText(T(п->отклонение));
+            Текст3->setText(T(п->разметка));
+        },
+        { .очистить = {}, .текст = {}, .окно = this });
 }

@@ -1,6 +1,5 @@
 #include "blanks/spring.h"
 
-#include "platform/messages.h"
 #include "platform/number.h"
 
 using platform::Fix;
@@ -88,16 +87,13 @@ void Форма24::Комманда1_Click()
     kit::Выполнить(
         [this] {
             const double d = N(D1->text());
-            if (!(N(D->text()) > 3 * d)) {
-                platform::СообщениеОбОшибке(QStringLiteral("Уточните диаметры проволоки и пружины!"));
-                D1->setFocus();
-                return;
-            }
+            if (!(N(D->text()) > 3 * d))
+                kit::Отказать(QStringLiteral("Уточните диаметры проволоки и пружины!"), D1);
             const bool сжатия = Опция1->isChecked();
             const blanks::ПроволокаПружины проволока
                 = blanks::РассчитатьПружину(сжатия, N(D->text()), d, N(h->text()), сжатия ? N(t->text()) : 0);
             L->setText(T(проволока.длина));
             M->setText(T(проволока.масса));
         },
-        { .очистить = {}, .текст = QStringLiteral("Ошибка в выборе параметров") });
+        { .очистить = {}, .текст = QStringLiteral("Ошибка в выборе параметров"), .окно = this });
 }

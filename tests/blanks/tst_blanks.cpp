@@ -1,6 +1,5 @@
 // The blank windows (sheet, bar stock, disc or ring, forging) driven as a person does, the
 // rules they share as tables, and walks over the forging allowance table.
-#include "tests/support/test_main.h"
 #include "blanks/bar_blank.h"
 #include "blanks/blank_rules.h"
 #include "blanks/disc_blank.h"
@@ -8,7 +7,9 @@
 #include "blanks/forging_allowances.h"
 #include "blanks/sheet_blank.h"
 #include "platform/number.h"
+#include "tests/blanks/window_cases.h"
 #include "tests/support/support.h"
+#include "tests/support/test_main.h"
 
 #include <QApplication>
 #include <QFocusEvent>
@@ -1224,6 +1225,99 @@ private slots:
         QCOMPARE(w->Метка4->text(), QStringLiteral("Ширина (Bо)"));
         QCOMPARE(w->Метка10->text(), QStringLiteral("Ширина (B)"));
         QVERIFY(w->Текст1->isVisibleTo(w) && w->Текст7->isVisibleTo(w));
+    }
+
+    // ---- every blank window ----
+
+    // A run that ends in a refusal or a failure leaves no result it did not write; a weighing
+    // refused for want of a diameter keeps the masses it wrote.
+    void runsEndingShort_data()
+    {
+        QTest::addColumn<QString>("window");
+        QTest::addColumn<QStringList>("before");
+        QTest::addColumn<QStringList>("run");
+        QTest::addColumn<QString>("message");
+        QTest::addColumn<QStringList>("emptied");
+        QTest::addColumn<QStringList>("kept");
+        const QStringList поковка { "Текст1=40", "Текст2=100", "Текст3=600", "click:Комманда3", "Текст11=100",
+            "click:Комманда2" };
+        const QStringList всяПоковка {
+            "Текст7=", "Текст8=", "Текст9=", "Текст10=", "Текст12=", "Текст13=", "Текст14="
+        };
+        QTest::newRow("forging the table has not")
+            << "Форма52" << поковка
+            << QStringList { "Текст1=1500", "Текст2=40", "Текст3=10", "click:Комманда3" } << НеПредусматривает
+            << всяПоковка << QStringList { "Текст11=100" };
+        QTest::newRow("forging of no part")
+            << "Форма52" << поковка << QStringList { "Текст6=0", "click:Комманда3" } << ИсходныеПараметры
+            << всяПоковка << QStringList { "Текст11=100" };
+        QTest::newRow("forging blank without a diameter")
+            << "Форма52" << поковка << QStringList { "Текст11=0", "click:Комманда2" } << ДиаметрЗаготовки
+            << QStringList { "Текст12=", "Текст14=" } << QStringList { "Текст10=26,984", "Текст13=29,683" };
+        QTest::newRow("forging blank of density 0")
+            << "Форма52" << поковка << QStringList { "Текст4=0", "click:Комманда2" } << НеРассчитаны
+            << QStringList { "Текст10=", "Текст12=", "Текст13=", "Текст14=" } << QStringList { "Текст9=625" };
+        const QStringList лист { "Текст1=12", "Текст2=100", "Текст3=300", "click:Комманда3" };
+        const QStringList весьЛист { "Текст6=", "Текст7=", "Текст8=", "Текст9=", "Текст10=" };
+        QTest::newRow("sheet blank without a density")
+            << "Форма53" << лист << QStringList { "Текст4=", "click:Комманда3" } << ИсходныеДанные << весьЛист
+            << QStringList {};
+        QTest::newRow("sheet count of 0 left")
+            << "Форма53" << лист << QStringList { "Текст5=0", "leave:Текст5>Текст1" } << ИсходныеДанные
+            << весьЛист << QStringList {};
+        QTest::newRow("sheet weighed at width 0")
+            << "Форма53" << лист << QStringList { "Текст7=0", "click:Комманда2" } << РазмерыЗаготовки
+            << QStringList { "Текст9=", "Текст10=" } << QStringList { "Текст6=12", "Текст8=312" };
+        const QStringList пруток { "Текст2=20", "Текст3=100", "click:Комманда3" };
+        QTest::newRow("bar blank without a length")
+            << "Форма54" << пруток << QStringList { "Текст3=", "click:Комманда3" } << ИсходныеДанные
+            << QStringList { "Текст6=", "Текст7=", "Текст8=", "Текст9=" } << QStringList {};
+        QTest::newRow("bar weighed at length 0")
+            << "Форма54" << пруток << QStringList { "Текст7=0", "click:Комманда2" } << ИсходныеДанные
+            << QStringList { "Текст8=", "Текст9=" } << QStringList { "Текст6=20" };
+        const QStringList кольцо { "click:Опция2", "Текст1=10", "Текст2=200", "Текст3=100",
+            "click:Комманда3" };
+        QTest::newRow("ring blank without a hole")
+            << "Форма55" << кольцо << QStringList { "Текст3=200", "click:Комманда3" } << ИсходныеДанные
+            << QStringList { "Текст5=", "Текст6=", "Текст7=", "Текст8=", "Текст9=" } << QStringList {};
+        QTest::newRow("ring weighed with its hole outside")
+            << "Форма55" << кольцо << QStringList { "Текст7=500", "click:Комманда2" } << ИсходныеДанные
+            << QStringList { "Текст8=", "Текст9=" } << QStringList { "Текст5=10", "Текст7=500" };
+    }
+    void runsEndingShort()
+    {
+        QFETCH(QString, window);
+        QFETCH(QStringList, before);
+        QFETCH(QStringList, run);
+        QFETCH(QString, message);
+        QFETCH(QStringList, emptied);
+        QFETCH(QStringList, kept);
+        cases::endsShort(window, before, run, message, emptied, kept);
+    }
+
+    // Only the fields a person types into take text; every result refuses it.
+    void typingOnlyIntoInputs_data()
+    {
+        QTest::addColumn<QString>("window");
+        QTest::addColumn<QStringList>("inputs");
+        QTest::newRow("forging") << "Форма52"
+                                 << QStringList { "Текст1", "Текст2", "Текст3", "Текст4", "Текст5", "Текст6",
+                                        "Текст7", "Текст8", "Текст9", "Текст11" };
+        QTest::newRow("sheet") << "Форма53"
+                               << QStringList { "Текст1", "Текст2", "Текст3", "Текст4", "Текст5", "Текст6",
+                                      "Текст7", "Текст8" };
+        QTest::newRow("bar") << "Форма54"
+                             << QStringList { "Текст1", "Текст2", "Текст3", "Текст4", "Текст5", "Текст6",
+                                    "Текст7" };
+        QTest::newRow("disc") << "Форма55"
+                              << QStringList { "Текст1", "Текст2", "Текст3", "Текст4", "Текст5", "Текст6",
+                                     "Текст7" };
+    }
+    void typingOnlyIntoInputs()
+    {
+        QFETCH(QString, window);
+        QFETCH(QStringList, inputs);
+        cases::typingOnlyIntoInputs(window, inputs);
     }
 
     void forgingKeys_data()

@@ -1,6 +1,5 @@
 // The development windows (gas-cutting allowances, developed length of bent parts, cone,
 // spring, elbows) driven as a person does; their formulas and tables as tables of cases.
-#include "tests/support/test_main.h"
 #include "blanks/bend_formulas.h"
 #include "blanks/cone_development.h"
 #include "blanks/developed_length.h"
@@ -9,7 +8,9 @@
 #include "blanks/gas_cutting_table.h"
 #include "blanks/spring.h"
 #include "platform/number.h"
+#include "tests/blanks/window_cases.h"
 #include "tests/support/support.h"
+#include "tests/support/test_main.h"
 
 #include <QFontInfo>
 #include <QtTest>
@@ -174,7 +175,7 @@ private slots:
         testing::click(w->Опция1);
         QCOMPARE(w->Текст1->text(), QStringLiteral("11"));
         // A material differing by a trailing blank is another steel, once a choice is made.
-        w->Комбо1->lineEdit()->end(false);
+        testing::key(w->Комбо1, Qt::Key_End);
         testing::type(w->Комбо1, QStringLiteral(" "));
         QCOMPARE(w->Комбо1->currentText(), Низкоуглеродистая + QLatin1Char(' '));
         QCOMPARE(w->Текст1->text(), QStringLiteral("11"));
@@ -306,7 +307,7 @@ private slots:
         QCOMPARE(testing::registerX(), length);
     }
 
-    // A run that fails leaves the last length as it was.
+    // A run that fails leaves no length beside sizes it does not belong to.
     void developedLengthFailure_data()
     {
         QTest::addColumn<int>("shape");
@@ -338,7 +339,7 @@ private slots:
         Boxes boxes;
         testing::click(w->Комманда1);
         QVERIFY(oneBox(boxes, ОшибкаПараметров));
-        QCOMPARE(w->Текст7->text(), QStringLiteral("55,5"));
+        QCOMPARE(w->Текст7->text(), QString());
     }
 
     void developedLengthOffsetAngle_data()
@@ -361,7 +362,7 @@ private slots:
         testing::click(w->Комманда1);
         QVERIFY(oneBox(boxes, QStringLiteral("Уточните угол ''A'', он должен быть в пределах от 0°до 90°!")));
         QVERIFY(focused(w->поля[0]));
-        QCOMPARE(w->Текст7->text(), QStringLiteral("1"));
+        QCOMPARE(w->Текст7->text(), QString());
     }
 
     void developedLengthShapes_data()
@@ -502,7 +503,6 @@ private slots:
         put(w->D1, QStringLiteral("100"));
         put(w->h, QStringLiteral("100"));
         testing::click(w->Комманда1);
-        const QStringList before = texts({ w->Текст1, w->Текст2, w->Текст3, w->Текст4, w->Текст5 });
         put(w->D, sizes[0]);
         put(w->D1, sizes[1]);
         put(w->h, sizes[2]);
@@ -514,7 +514,8 @@ private slots:
         if (focusTop)
             QVERIFY(focused(w->D1));
         QVERIFY(w->Рисунок2->isVisibleTo(w));
-        QCOMPARE(texts({ w->Текст1, w->Текст2, w->Текст3, w->Текст4, w->Текст5 }), before);
+        // No size of the last pattern stays beside the refused diameters.
+        QCOMPARE(texts({ w->Текст1, w->Текст2, w->Текст3, w->Текст4, w->Текст5 }), QStringList(5, QString()));
     }
 
     void angleText_data()
@@ -596,7 +597,7 @@ private slots:
         put(w->h, QStringLiteral("50"));
         put(w->t, QStringLiteral("5"));
         testing::click(w->Комманда1);
-        const QStringList before = texts({ w->L, w->M });
+        QVERIFY(!w->L->text().isEmpty() && !w->M->text().isEmpty());
         put(w->D, sizes[0]);
         put(w->D1, sizes[1]);
         put(w->h, sizes[2]);
@@ -604,7 +605,7 @@ private slots:
         Boxes boxes;
         testing::click(w->Комманда1);
         QVERIFY(oneBox(boxes, message));
-        QCOMPARE(texts({ w->L, w->M }), before);
+        QCOMPARE(texts({ w->L, w->M }), QStringList({ "", "" }));
     }
 
     void springKinds()
@@ -754,7 +755,7 @@ private slots:
         put(w->H1, QStringLiteral("50"));
         put(w->H2, QStringLiteral("100"));
         testing::click(w->Комманда1);
-        const QStringList before = rows(w->Список1);
+        QCOMPARE(w->Список1->count(), 9);
         put(w->N, count);
         QApplication::setActiveWindow(w);
         w->D->setFocus();
@@ -762,8 +763,10 @@ private slots:
         testing::click(w->Комманда1);
         QVERIFY(oneBox(boxes, Чётное, Внимание));
         QVERIFY(focused(w->N));
-        QCOMPARE(rows(w->Список1), before);
-        QCOMPARE(w->Метка2->text(), QStringLiteral("Габаритные размеры - 314,2 x 100"));
+        // The rows and sizes of the last count go with it.
+        QCOMPARE(w->Список1->count(), 0);
+        QCOMPARE(w->Метка2->text(), QStringLiteral("Габаритные размеры"));
+        QCOMPARE(w->Метка3->text(), QStringLiteral("Длина 1 отрезка"));
     }
 
     void elbowThousandParts()
@@ -843,6 +846,87 @@ private slots:
         QCOMPARE(w->Метка3->text(), QStringLiteral("Длина 1 отрезка"));
         if (!focus.isEmpty())
             QVERIFY(focused(testing::child<QLineEdit>(w, focus)));
+    }
+
+    // ---- every development window ----
+
+    // A run that ends in a refusal or a failure leaves no result beside sizes it does not
+    // belong to: the fields empty, the elbow's size lines back at their captions, no rows.
+    void runsEndingShort_data()
+    {
+        QTest::addColumn<QString>("window");
+        QTest::addColumn<QStringList>("before");
+        QTest::addColumn<QStringList>("run");
+        QTest::addColumn<QString>("message");
+        QTest::addColumn<QStringList>("emptied");
+        const QStringList наклон { "click:Опция8", "Текст1=30", "Текст2=10", "Текст3=10", "Текст4=200",
+            "Текст5=50", "Текст6=50", "click:Комманда1" };
+        QTest::newRow("offset at 90°")
+            << "Форма22" << наклон << QStringList { "Текст1=90", "click:Комманда1" }
+            << "Уточните угол ''A'', он должен быть в пределах от 0°до 90°!" << QStringList { "Текст7=" };
+        const QStringList дуга { "Текст1=2", "Текст2=10", "Текст3=90", "click:Комманда1" };
+        QTest::newRow("arc of S 0") << "Форма22" << дуга << QStringList { "Текст1=0", "click:Комманда1" }
+                                    << ОшибкаПараметров << QStringList { "Текст7=" };
+        // Both drawings filled, the ring first.
+        const QStringList конус { "D=200", "D1=0", "h=50", "click:Комманда1", "D1=100", "h=100",
+            "click:Комманда1" };
+        const QStringList выкройки { "Текст1=", "Текст2=", "Текст3=", "Текст4=", "Текст5=", "Текст11=",
+            "Текст22=", "Текст33=", "Текст44=", "Текст55=" };
+        QTest::newRow("cone with D1 as D")
+            << "Форма23" << конус << QStringList { "D1=200", "click:Комманда1" } << "D1 должен быть менее D"
+            << выкройки;
+        QTest::newRow("cone of height 0")
+            << "Форма23" << конус << QStringList { "h=0", "click:Комманда1" } << ОшибкаПараметров << выкройки;
+        const QStringList пружина { "D=20", "D1=2", "h=50", "t=5", "click:Комманда1" };
+        QTest::newRow("spring too thin")
+            << "Форма24" << пружина << QStringList { "D=6", "click:Комманда1" }
+            << "Уточните диаметры проволоки и пружины!" << QStringList { "L=", "M=" };
+        QTest::newRow("spring of pitch 0") << "Форма24" << пружина << QStringList { "t=0", "click:Комманда1" }
+                                           << ОшибкаПараметров << QStringList { "L=", "M=" };
+        const QStringList отвод { "D=100", "H1=50", "H2=100", "click:Комманда1" };
+        const QStringList развертка { "Метка2=Габаритные размеры", "Метка3=Длина 1 отрезка", "Список1=0" };
+        QTest::newRow("elbow of an odd count")
+            << "Форма31" << отвод << QStringList { "N=15", "click:Комманда1" } << Чётное << развертка;
+        QTest::newRow("elbow with heights swapped")
+            << "Форма31" << отвод << QStringList { "H1=150", "click:Комманда1" }
+            << "Проставьте высоты соответственно эскизу.\rЛевая высота должна быть меньше правой!"
+            << развертка;
+        QTest::newRow("saddle of a small radius")
+            << "Форма31" << QStringList { "click:Опция3", "D=100", "H1=80", "H2=120", "click:Комманда1" }
+            << QStringList { "H1=50", "click:Комманда1" }
+            << "Уточните значение вырезаемого радиуса и диаметра\rРадиус должен превышать половину диаметра!"
+            << развертка;
+        QTest::newRow("elbow without a diameter")
+            << "Форма31" << отвод << QStringList { "D=", "click:Комманда1" } << "уточните исходные данные!"
+            << развертка;
+    }
+    void runsEndingShort()
+    {
+        QFETCH(QString, window);
+        QFETCH(QStringList, before);
+        QFETCH(QStringList, run);
+        QFETCH(QString, message);
+        QFETCH(QStringList, emptied);
+        cases::endsShort(window, before, run, message, emptied, {});
+    }
+
+    // Only the fields a person types into take text; every result refuses it.
+    void typingOnlyIntoInputs_data()
+    {
+        QTest::addColumn<QString>("window");
+        QTest::addColumn<QStringList>("inputs");
+        QTest::newRow("developed length")
+            << "Форма22" << QStringList { "Текст1", "Текст2", "Текст3", "Текст4", "Текст5", "Текст6" };
+        QTest::newRow("cone") << "Форма23" << QStringList { "D", "D1", "h" };
+        QTest::newRow("spring") << "Форма24" << QStringList { "D", "D1", "h", "t" };
+        QTest::newRow("elbows") << "Форма31" << QStringList { "N", "D", "H1", "H2", "b" };
+        QTest::newRow("gas cutting") << "Форма57" << QStringList {};
+    }
+    void typingOnlyIntoInputs()
+    {
+        QFETCH(QString, window);
+        QFETCH(QStringList, inputs);
+        cases::typingOnlyIntoInputs(window, inputs);
     }
 
     void elbowViews()
