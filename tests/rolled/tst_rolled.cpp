@@ -1669,11 +1669,7 @@ private slots:
             testing::type(result, QStringLiteral("5"));
             testing::key(result, Qt::Key_Backspace, QStringLiteral("\b"));
             QCOMPARE(result->text(), shown);
-            // An input method commits nothing to a field that asks for none.
-            QVERIFY2(!result->testAttribute(Qt::WA_InputMethodEnabled), qPrintable(name));
-            QStringList gotIn = testing::waysIn(result, QStringLiteral("5"));
-            gotIn.removeAll(QStringLiteral("input method"));
-            QCOMPARE(gotIn, QStringList());
+            QCOMPARE(testing::waysIn(result, QStringLiteral("5")), QStringList());
             if (shown.isEmpty())
                 continue;
             QGuiApplication::clipboard()->clear();
