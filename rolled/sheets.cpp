@@ -123,12 +123,16 @@ QLabel* Цветная(QLabel* метка, const char* цвет)
 void Форма13::AA()
 {
     Прогон([this] {
-        const double ρ = rolled::ПлотностьМеталла(Комбо2->currentText());
+        // The warning tells of the thickness as soon as it is read; a run that cannot read it
+        // shows none.
+        Метка11->hide();
         const double t = N(Толщина->currentText());
+        Метка11->setVisible(!rolled::РифлёныйЛистТолщиной(t));
+        const double ρ = rolled::ПлотностьМеталла(Комбо2->currentText());
         const bool вКвМетрах = Комбо1->currentText() == QStringLiteral("кв.м");
         const auto массы = rolled::РасчётЛистов(
             N(Длина->text()), N(Ширина->text()), N(Количество->text()), t, ρ, вКвМетрах);
-        // All texts first: a failure changes nothing on the screen.
+        // All texts first: a failure writes none of them, and the run empties them all.
         const QString площадь = T(массы.площадь);
         const QString простой = T(массы.простой);
         const QString ромбическое = массы.ромбическое ? T(*массы.ромбическое) : QString();
@@ -137,6 +141,5 @@ void Форма13::AA()
         Текст4->setText(простой);
         Текст5->setText(ромбическое);
         Текст6->setText(чечевидное);
-        Метка11->setVisible(!массы.ромбическое);
     });
 }

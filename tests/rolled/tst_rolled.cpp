@@ -714,23 +714,27 @@ private slots:
         QCOMPARE(w->Текст6->text(), QStringLiteral("64,9"));
     }
 
+    // A run that fails empties every result; the warning stays only while the thickness it
+    // speaks of could be read.
     // clang-format off
     void sheetBadInput_data()
     {
         QTest::addColumn<QString>("field");
         QTest::addColumn<QString>("value");
-        QTest::newRow("empty length") << "Длина" << "";
-        QTest::newRow("empty width") << "Ширина" << "";
-        QTest::newRow("empty count") << "Количество" << "";
-        QTest::newRow("empty thickness") << "Толщина" << "";
-        QTest::newRow("two separators") << "Ширина" << "1,2.3";
-        QTest::newRow("empty material") << "Комбо2" << "";
+        QTest::addColumn<bool>("warning"); // the thickness 7 is still read
+        QTest::newRow("empty length") << "Длина" << "" << true;
+        QTest::newRow("empty width") << "Ширина" << "" << true;
+        QTest::newRow("empty count") << "Количество" << "" << true;
+        QTest::newRow("empty thickness") << "Толщина" << "" << false;
+        QTest::newRow("two separators") << "Ширина" << "1,2.3" << true;
+        QTest::newRow("empty material") << "Комбо2" << "" << true;
     }
     // clang-format on
     void sheetBadInput()
     {
         QFETCH(QString, field);
         QFETCH(QString, value);
+        QFETCH(bool, warning);
         auto* w = reopen<Форма13>();
         put(w->Толщина, QStringLiteral("7"));
         testing::click(w->Комманда1); // the warning is up
@@ -742,7 +746,7 @@ private slots:
         QCOMPARE(boxes.lastTitle(), Извините);
         for (QLineEdit* результат : { w->Площадь, w->Текст4, w->Текст5, w->Текст6 })
             QVERIFY(результат->text().isEmpty());
-        QVERIFY(!w->Метка11->isHidden());
+        QCOMPARE(!w->Метка11->isHidden(), warning);
     }
 
     void sheetMaterialShortenedByBackspace()
