@@ -32,8 +32,10 @@ using rolled::ЧерезТекст;
     Rmin = ПолеРазмера(Рисунок2, QStringLiteral("Rmin"), 2280, 1940, 615, 240);
     R = kit::Поле(this, QStringLiteral("R"), 2040, 1320, 1095, 200);
     r1 = kit::Поле(this, QStringLiteral("r1"), 2040, 1680, 1095, 200);
-    R->hide();
-    r1->hide();
+    for (QLineEdit* радиус : { R, r1 }) {
+        радиус->setReadOnly(true);
+        радиус->hide();
+    }
 
     Метка7 = kit::Надпись(this, QStringLiteral("Метка7"), QStringLiteral("длина, мм"), 3360, 1200, 1095, 255);
     L = kit::Поле(this, QStringLiteral("L"), 3360, 1440, 1095, 285, QStringLiteral("1000"));
@@ -63,7 +65,7 @@ void Форма17::Вид_Click(const QStringList& размеры)
 
 void Форма17::AA()
 {
-    Прогон({ Масса }, [this] {
+    Прогон([this] {
         if (const std::optional<rolled::Уголок> ряд = rolled::НайтиУголок(N->currentText())) {
             b->setText(T(ряд->b));
             b1->setText(ряд->b1 ? T(*ряд->b1) : b->text());
@@ -84,9 +86,9 @@ void Форма17::AA()
         const double штук = Число(K);
         const double миллион = kit::Степень(10, 6);
         if (МассуПоДлине())
-            Записать(Масса, T(ЦелоеСоЗнаком(ЧерезТекст(штук * (длина * (A * 7.85)) / миллион) * 100) / 100));
+            Масса->setText(T(ЦелоеСоЗнаком(ЧерезТекст(штук * (длина * (A * 7.85)) / миллион) * 100) / 100));
         else
-            Записать(Масса,
+            Масса->setText(
                 T(ЦелоеСоЗнаком(ЧерезТекст(kit::Делить(kit::Делить(миллион * длина, A) / 7.85, штук)))));
     });
 }

@@ -84,33 +84,33 @@ QFrame* Линия(QWidget* parent, const QString& имя, double y)
 
 void Форма14::AAA()
 {
-    Прогон({ S1, S2, S3, M1, M2, M3 }, [this] {
+    Прогон([this] {
         const double ρ = rolled::ПлотностьМеталла(Комбо1->currentText());
         const double d = N(D->text());
         const double d2 = d * d;
-        Записать(S1, T(d2 * Пи / 4 / 100));
-        Записать(S2, T(d2 * ПолтораРаза * ОбратныйКореньИзТрёх / 100));
-        Записать(S3, T(d2 / 100));
+        S1->setText(T(d2 * Пи / 4 / 100));
+        S2->setText(T(d2 * ПолтораРаза * ОбратныйКореньИзТрёх / 100));
+        S3->setText(T(d2 / 100));
 
         const std::array<QLineEdit*, 3> площади { S1, S2, S3 };
         const std::array<QLineEdit*, 3> результаты { M1, M2, M3 };
         if (Опция1->isChecked()) {
             const double l = N(L->text()), k = N(K->text());
             for (int i = 0; i < 3; ++i)
-                Записать(результаты[i], T((k * (l * N(площади[i]->text()))) * ρ / 10000));
+                результаты[i]->setText(T((k * (l * N(площади[i]->text()))) * ρ / 10000));
             for (QLineEdit* m : результаты)
-                Записать(m, T(ЦелоеСоЗнаком(N(m->text()) * 1000) / 1000));
+                m->setText(T(ЦелоеСоЗнаком(N(m->text()) * 1000) / 1000));
         } else {
             const double l = N(L->text()), k = N(K->text());
             for (int i = 0; i < 3; ++i)
-                Записать(результаты[i], T(((l * 10000) / N(площади[i]->text())) / k / ρ));
+                результаты[i]->setText(T(((l * 10000) / N(площади[i]->text())) / k / ρ));
             for (QLineEdit* m : результаты)
-                Записать(m, T(ЦелоеСоЗнаком(N(m->text()))));
+                m->setText(T(ЦелоеСоЗнаком(N(m->text()))));
         }
 
         // The areas shown: round and hexagon to 0,001 cm², the square as it is.
-        Записать(S1, T(ЦелоеСоЗнаком(d2 * Пи / 4 * 10) / 1000));
-        Записать(S2, T(ЦелоеСоЗнаком(d2 * ПолтораРаза * ОбратныйКореньИзТрёх * 10) / 1000));
-        Записать(S3, T(d2 / 100));
+        S1->setText(T(ЦелоеСоЗнаком(d2 * Пи / 4 * 10) / 1000));
+        S2->setText(T(ЦелоеСоЗнаком(d2 * ПолтораРаза * ОбратныйКореньИзТрёх * 10) / 1000));
+        S3->setText(T(d2 / 100));
     });
 }

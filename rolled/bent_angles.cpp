@@ -87,32 +87,21 @@ void Форма42::Выбор_Click()
     Метка1->setText(Равнополочный() ? ЗаголовокРавнополочного : ЗаголовокНеравнополочного);
 }
 
-void Форма42::ОчиститьРазмеры()
-{
-    for (QLineEdit* поле : { b, b1, S, R1 })
-        поле->clear();
-}
-
 void Форма42::AA()
 {
-    Прогон({ FF, MM }, [this] {
+    Прогон([this] {
+        // No size chosen: the run stops, and the size's fields and both results are emptied.
         const QString текст = N->currentText();
-        if (текст == НеВыбрано) {
-            ОчиститьРазмеры();
-            FF->clear();
-            MM->clear();
-            return;
-        }
+        if (текст == НеВыбрано)
+            kit::Остановить();
         const bool равные = Равнополочный();
         const rolled::РазрезГнутогоУголка р = rolled::РазрезатьГнутыйУголок(текст, равные);
         // Only a text in its kind's layout is cut: any other would give a size nobody chose.
         if (!rolled::РазметкаГнутогоУголка(текст, равные)
             || rolled::ПлощадьГнутогоУголка(
                    platform::N(р.b), platform::N(р.b1), platform::N(р.S), platform::N(р.R))
-                <= 0) {
-            ОчиститьРазмеры();
+                <= 0)
             throw platform::НеЧисло("not a size in the list's layout");
-        }
         if (равные) {
             b->setText(р.b);
             S->setText(р.S);
@@ -125,14 +114,14 @@ void Форма42::AA()
         R1->setText(QStringLiteral("Rmax ") + р.R);
 
         const double A = rolled::ПлощадьГнутогоУголка(Число(b), Число(b1), Число(S), platform::N(р.R));
-        Записать(FF, T(ЦелоеСоЗнаком(A * 10) / 10));
+        FF->setText(T(ЦелоеСоЗнаком(A * 10) / 10));
 
         const double длина = Число(L); // a mass in kg for length by mass
         const double штук = Число(K);
         const double миллион = kit::Степень(10, 6);
         if (МассуПоДлине())
-            Записать(MM, T(ЦелоеСоЗнаком((((A * 7.85) * длина) * штук) / миллион * 100) / 100));
+            MM->setText(T(ЦелоеСоЗнаком((((A * 7.85) * длина) * штук) / миллион * 100) / 100));
         else
-            Записать(MM, T(ЦелоеСоЗнаком(kit::Делить(длина * миллион, A * (штук * 7.85)))));
+            MM->setText(T(ЦелоеСоЗнаком(kit::Делить(длина * миллион, A * (штук * 7.85)))));
     });
 }

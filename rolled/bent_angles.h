@@ -42,5 +42,4 @@ private:
     // A kind or steel-group option's Click: the list of the pair, the heading of the kind, and
     // a run of AA on "не выбрано", which empties every field.
     void Выбор_Click();
-    void ОчиститьРазмеры();
 };

@@ -86,35 +86,29 @@ void Форма16::Очистить()
 
 void Форма16::AA()
 {
-    Прогон({ M }, [this] {
-        double m = 0;
-        if (const rolled::Швеллер* ряд = rolled::НайтиШвеллер(N->currentText())) {
-            h->setText(T(ряд->h));
-            b->setText(T(ряд->b));
-            s->setText(T(ряд->s));
-            t->setText(QString::fromUtf16(ряд->t));
-            R1->setText(QString::fromUtf16(ряд->R1));
-            r->setText(QString::fromUtf16(ряд->r));
-            m = ряд->кгНаМетр;
-        } else {
-            for (QLineEdit* поле : { h, b, s, t, R1, r })
-                поле->clear();
-        }
+    Прогон([this] {
+        // No size chosen: the run stops, and the size's fields and the result are emptied.
+        const rolled::Швеллер* ряд = rolled::НайтиШвеллер(N->currentText());
+        if (!ряд)
+            kit::Остановить();
+        h->setText(T(ряд->h));
+        b->setText(T(ряд->b));
+        s->setText(T(ряд->s));
+        t->setText(QString::fromUtf16(ряд->t));
+        R1->setText(QString::fromUtf16(ряд->R1));
+        r->setText(QString::fromUtf16(ряд->r));
+        const double m = ряд->кгНаМетр;
 
-        if (!b->text().isEmpty() && СУклоном())
+        if (СУклоном())
             bs->setText(T((Число(b) - Число(s)) / 2));
         else
             bs->clear();
 
-        if (m == 0) {
-            M->clear();
-            return;
-        }
         const double длина = Число(L); // a mass in kg for length by mass
         const double штук = Число(K);
         if (МассуПоДлине())
-            Записать(M, T(ЦелоеСоЗнаком(ЧерезТекст((длина * m) * штук / 1000) * 100) / 100));
+            M->setText(T(ЦелоеСоЗнаком(ЧерезТекст((длина * m) * штук / 1000) * 100) / 100));
         else
-            Записать(M, T(ЦелоеСоЗнаком(ЧерезТекст(kit::Делить((длина * 1000) / m, штук)))));
+            M->setText(T(ЦелоеСоЗнаком(ЧерезТекст(kit::Делить((длина * 1000) / m, штук)))));
     });
 }

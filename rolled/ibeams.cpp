@@ -64,7 +64,7 @@ using rolled::ЦелоеСоЗнаком;
 
 void Форма12::AA()
 {
-    Прогон({ Текст2, Текст3, Текст4, Текст5 }, [this] {
+    Прогон([this] {
         // Every size is looked up before anything is computed; each list in its own series.
         std::array<std::optional<double>, 4> m;
         for (int s = 0; s < 4; ++s)
@@ -72,13 +72,13 @@ void Форма12::AA()
 
         for (int s = 0; s < 4; ++s) {
             if (!m[s])
-                Отказать(QStringLiteral("Укажите правильно номер сортамента"), списки()[s]);
+                kit::Отказать(QStringLiteral("Укажите правильно номер сортамента"), списки()[s]);
             const double L = N(Текст1->text());
             const double K = N(Kol->text());
             if (Опция1->isChecked())
-                Записать(результаты()[s], T(ЦелоеСоЗнаком(*m[s] * L * K / 10) / 100));
+                результаты()[s]->setText(T(ЦелоеСоЗнаком(*m[s] * L * K / 10) / 100));
             else
-                Записать(результаты()[s], T(ЦелоеСоЗнаком(L * 1000 / *m[s] / K)));
+                результаты()[s]->setText(T(ЦелоеСоЗнаком(L * 1000 / *m[s] / K)));
         }
     });
 }

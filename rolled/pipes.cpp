@@ -106,6 +106,7 @@ QLabel* Заголовок(QLabel* метка)
     Текст2 = kit::Результат(this, QStringLiteral("Текст2"), 3240, 4380, 1335, 285);
 
     D2 = kit::Поле(this, QStringLiteral("D2"), 0, 0, 0, 0);
+    D2->setReadOnly(true);
     D2->hide();
 
     Кнопки([this] { AA(); }, QRectF(600, 4830, 1455, 375), QRectF(3240, 4830, 1455, 375));
@@ -128,34 +129,39 @@ QLabel* Заголовок(QLabel* метка)
 }
 
 // The wall list follows the diameter: it is refilled, with no wall chosen, only when the
-// diameter has changed since it was filled, so passing through keeps the chosen wall.
+// diameter has changed since it was filled, so passing through keeps the chosen wall. The
+// walls are found before anything is written, so a failure leaves the list as it was.
 void Форма15::D1_LostFocus()
 {
-    const QString диаметр = D1->currentText();
-    if (диаметр.isEmpty() || диаметр == стенкиДиаметра)
-        return;
-    стенкиДиаметра = диаметр;
-    S1->clear();
-    S1->addItems(rolled::СтенкиБесшовных(N(диаметр)));
-    S1->setCurrentIndex(-1);
-    Текст1->clear();
+    Прогон([this] {
+        const QString диаметр = D1->currentText();
+        if (диаметр.isEmpty() || диаметр == стенкиДиаметра)
+            return;
+        const QStringList стенки = rolled::СтенкиБесшовных(N(диаметр));
+        стенкиДиаметра = диаметр;
+        S1->clear();
+        S1->addItems(стенки);
+        S1->setCurrentIndex(-1);
+        Текст1->clear();
+    });
 }
 
 void Форма15::D20_LostFocus()
 {
-    const QString проход = D20->currentText();
-    if (проход == стенкиПрохода)
-        return;
-    стенкиПрохода = проход;
-    S2->clear();
-    if (const auto труба = rolled::Водогазопроводная(проход)) {
-        S2->addItems(труба->стенки);
-        D2->setText(T(труба->наружныйДиаметр));
-    } else {
-        D2->setText(QStringLiteral("0"));
-    }
-    S2->setCurrentIndex(-1);
-    Текст2->clear();
+    Прогон([this] {
+        const QString проход = D20->currentText();
+        if (проход == стенкиПрохода)
+            return;
+        const auto труба = rolled::Водогазопроводная(проход);
+        const QString диаметр = труба ? T(труба->наружныйДиаметр) : QStringLiteral("0");
+        стенкиПрохода = проход;
+        S2->clear();
+        if (труба)
+            S2->addItems(труба->стенки);
+        D2->setText(диаметр);
+        S2->setCurrentIndex(-1);
+        Текст2->clear();
+    });
 }
 
 double Форма15::Вычислить(double D, double s)
@@ -168,18 +174,17 @@ double Форма15::Вычислить(double D, double s)
 
 void Форма15::AA()
 {
-    Прогон({ Текст1, Текст2 }, [this] {
+    Прогон([this] {
         rolled::ПлотностьМеталла(Комбо1->currentText()); // a material that is no number fails first
         if (D1->currentText().isEmpty())
             Текст1->clear();
         else
-            Записать(Текст1, T(Вычислить(N(D1->currentText()), N(S1->currentText()))));
+            Текст1->setText(T(Вычислить(N(D1->currentText()), N(S1->currentText()))));
 
+        // No water-gas pipe chosen: the run stops there, and its mass is emptied.
         const double d2 = N(D2->text());
-        if (d2 == 0) {
-            Текст2->clear();
-            return;
-        }
-        Записать(Текст2, T(Вычислить(d2, N(S2->currentText()))));
+        if (d2 == 0)
+            kit::Остановить();
+        Текст2->setText(T(Вычислить(d2, N(S2->currentText()))));
     });
 }

@@ -56,6 +56,7 @@ protected:
     kit::Чертёж* Сечение(const QString& имя, const QString& svg, double l, double t, QSize пикселей);
     // A dimension field laid over a drawing: a flat field without a frame or a background, so its
     // text stands on the drawing's leader line or shelf. `parent` is the drawing or the window.
+    // It shows what a run found for the chosen size: a result, read-only.
     static QLineEdit* ПолеРазмера(
         QWidget* parent, const QString& имя, double l, double t, double w, double h);
 

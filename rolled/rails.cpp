@@ -46,7 +46,7 @@ using rolled::ЧерезТекст;
 
 void Форма18::AA()
 {
-    Прогон({ M, M1 }, [this] {
+    Прогон([this] {
         // A first choice in one list, or "Считать" on a fresh window, picks the first type of
         // every list that has none.
         if (N->currentText().isEmpty())
@@ -69,7 +69,7 @@ void Форма18::AA()
             масса1 = ЦелоеСоЗнаком(ЧерезТекст(l * (1000 / *m1) / k));
         }
         const QString текст = T(масса), текст1 = T(масса1);
-        Записать(M, текст);
-        Записать(M1, текст1);
+        M->setText(текст);
+        M1->setText(текст1);
     });
 }

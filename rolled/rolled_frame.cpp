@@ -1,7 +1,5 @@
 #include "rolled/rolled_frame.h"
 
-#include "platform/messages.h"
-
 namespace rolled {
 
 namespace {
@@ -83,51 +81,9 @@ void ОкноПроката::Направить(const QString& вводом, con
         н.ввод->setText(ввод);
 }
 
-void ОкноПроката::СЛовушкой(const std::function<void()>& шаги)
+void ОкноПроката::Прогон(const std::function<void()>& шаги)
 {
-    kit::Выполнить(шаги, { .очистить = {}, .текст = ОшибкаПараметров });
-}
-
-namespace {
-// A run ended by a message of the window's own, already shown.
-struct Отказ { };
-} // namespace
-
-void ОкноПроката::Прогон(const QList<QLineEdit*>& результаты, const std::function<void()>& шаги)
-{
-    QSet<QLineEdit*> записанныеВПрогоне;
-    записанные = &записанныеВПрогоне;
-    const auto очиститьНеЗаписанные = [&] {
-        for (QLineEdit* поле : результаты)
-            if (!записанныеВПрогоне.contains(поле))
-                поле->clear();
-    };
-    СЛовушкой([&] {
-        try {
-            шаги();
-        } catch (const Отказ&) {
-            очиститьНеЗаписанные();
-        } catch (...) {
-            очиститьНеЗаписанные();
-            throw;
-        }
-    });
-    записанные = nullptr;
-}
-
-void ОкноПроката::Записать(QLineEdit* результат, const QString& текст)
-{
-    результат->setText(текст);
-    if (записанные)
-        записанные->insert(результат);
-}
-
-void ОкноПроката::Отказать(const QString& текст, QWidget* фокус)
-{
-    platform::СообщениеОбОшибке(текст);
-    if (фокус)
-        фокус->setFocus();
-    throw Отказ {};
+    kit::Выполнить(шаги, { .очистить = {}, .текст = ОшибкаПараметров, .окно = this });
 }
 
 QComboBox* ОкноПроката::СписокМеталла(

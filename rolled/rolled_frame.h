@@ -1,9 +1,10 @@
 // The frame that every rolled-steel window shares, on top of the tool-window kit: the
 // direction pair ("массу по длине" / "длину по массе") with its captions, the input and the
-// results it resets, the compute trap with "Ошибка в выборе параметров", the metal list, and
+// results it resets, the compute run with "Ошибка в выборе параметров", the metal list, and
 // the "Считать"/"Выход" pair. The channel and angle windows use it too.
 #pragma once
 
+#include "tool_window/compute.h"
 #include "tool_window/keyed_table.h"
 #include "tool_window/tool_window.h"
 
@@ -13,7 +14,6 @@
 #include <QList>
 #include <QPushButton>
 #include <QRadioButton>
-#include <QSet>
 #include <QString>
 #include <QStringList>
 #include <QWidget>
@@ -67,15 +67,11 @@ protected:
     // Load: selects "массу по длине", which runs its Click.
     void ВыбратьМассуПоДлине();
 
-    // The compute trap: any failure of the steps shows "Ошибка в выборе параметров".
-    void СЛовушкой(const std::function<void()>& шаги);
-    // One compute run in the trap. A run that ends in a box (a failure, or Отказать) empties
-    // every field of `результаты` that it has not written through Записать, so no earlier
+    // One compute run under the kit's runner: a failure shows "Ошибка в выборе параметров"; a run
+    // that ends short (a failure, kit::Отказать with the window's own message, or a silent
+    // kit::Остановить) empties every result of the window that it has not written, so no earlier
     // result stays beside a newly chosen size; what the run wrote stays.
-    void Прогон(const QList<QLineEdit*>& результаты, const std::function<void()>& шаги);
-    void Записать(QLineEdit* результат, const QString& текст);
-    // Inside a run: shows the window's own message, puts the focus and ends the run.
-    [[noreturn]] void Отказать(const QString& текст, QWidget* фокус);
+    void Прогон(const std::function<void()>& шаги);
 
     // The metal list: steel, aluminium, copper, or a typed density; a pick runs `приВыборе`.
     QComboBox* СписокМеталла(
@@ -84,7 +80,6 @@ protected:
     void Кнопки(const std::function<void()>& расчёт, QRectF место1, QRectF место2);
 
 private:
-    QSet<QLineEdit*>* записанные = nullptr;
     // Captions by what is typed and what is computed, the input's new text, results emptied.
     void Направить(const QString& вводом, const QString& результатом, const QString& ввод);
     Направление направление;

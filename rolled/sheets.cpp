@@ -122,21 +122,24 @@ QLabel* Цветная(QLabel* метка, const char* цвет)
 
 void Форма13::AA()
 {
-    Прогон({ Площадь, Текст4, Текст5, Текст6 }, [this] {
-        const double ρ = rolled::ПлотностьМеталла(Комбо2->currentText());
+    Прогон([this] {
+        // The warning tells of the thickness as soon as it is read; a run that cannot read it
+        // shows none.
+        Метка11->hide();
         const double t = N(Толщина->currentText());
+        Метка11->setVisible(!rolled::РифлёныйЛистТолщиной(t));
+        const double ρ = rolled::ПлотностьМеталла(Комбо2->currentText());
         const bool вКвМетрах = Комбо1->currentText() == QStringLiteral("кв.м");
         const auto массы = rolled::РасчётЛистов(
             N(Длина->text()), N(Ширина->text()), N(Количество->text()), t, ρ, вКвМетрах);
-        // All texts first: a failure changes nothing on the screen.
+        // All texts first: a failure writes none of them, and the run empties them all.
         const QString площадь = T(массы.площадь);
         const QString простой = T(массы.простой);
         const QString ромбическое = массы.ромбическое ? T(*массы.ромбическое) : QString();
         const QString чечевидное = массы.чечевидное ? T(*массы.чечевидное) : QString();
-        Записать(Площадь, площадь);
-        Записать(Текст4, простой);
-        Записать(Текст5, ромбическое);
-        Записать(Текст6, чечевидное);
-        Метка11->setVisible(!массы.ромбическое);
+        Площадь->setText(площадь);
+        Текст4->setText(простой);
+        Текст5->setText(ромбическое);
+        Текст6->setText(чечевидное);
     });
 }

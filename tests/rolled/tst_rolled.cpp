@@ -1,7 +1,7 @@
 // The rolled-steel windows: I-beams, sheets, bars, pipes and rails, driven as a person does,
 // and walks over their assortment tables.
-#include "tests/support/test_main.h"
 #include "main/main_window.h"
+#include "platform/application.h"
 #include "platform/number.h"
 #include "platform/windows.h"
 #include "rolled/bars.h"
@@ -14,6 +14,8 @@
 #include "rolled/rails.h"
 #include "rolled/sheets.h"
 #include "tests/support/support.h"
+#include "tests/support/test_main.h"
+#include "tool_window/compute.h"
 
 #include <QAbstractItemView>
 #include <QAction>
@@ -248,6 +250,56 @@ const CheckerRow checker[] = {
 };
 const QString warningText = QStringLiteral("Листов с ромбическим и  чечевидным рифлением такой толщины нет");
 // clang-format on
+
+// Every rolled-steel window: the fields a person types into, the results it writes (numbers, and
+// the dimensions of the chosen size, some of which are words such as "R6 max"), and what makes a
+// run compute something: fields set first and a size list whose first item is chosen.
+struct Fields {
+    const char* window;
+    const char* input; // the field the direction pair recaptions; none in the sheet window
+    QStringList inputs; // fields and editable lists
+    QStringList numbers;
+    QStringList dimensions;
+    QStringList setup; // "field=text"
+    const char* size; // a list whose first item is chosen, or none
+};
+const Fields everyWindow[] = {
+    { "Форма12", "Текст1", { "Текст1", "Kol" }, { "Текст2", "Текст3", "Текст4", "Текст5" }, {}, {}, nullptr },
+    { "Форма13", nullptr, { "Длина", "Ширина", "Количество", "Толщина", "Комбо2" },
+        { "Площадь", "Текст4", "Текст5", "Текст6" }, {}, {}, nullptr },
+    { "Форма14", "L", { "D", "L", "K", "Комбо1" }, { "S1", "S2", "S3", "M1", "M2", "M3" }, {}, { "D=10" },
+        nullptr },
+    { "Форма15", "L", { "L", "K", "Комбо1" }, { "Текст1", "Текст2" }, {}, {}, nullptr },
+    { "Форма18", "L", { "L", "K" }, { "M", "M1" }, {}, {}, nullptr },
+    { "Форма16", "L", { "L", "K" }, { "M", "h", "b", "s", "bs" }, { "t", "R1", "r" }, {}, "N" },
+    { "Форма17", "L", { "L", "K" }, { "Масса", "b", "t", "b1" }, { "Rmax", "Rmin" }, {}, "N" },
+    { "Форма25", "L", { "L", "K" }, { "MM", "FF" }, { "h", "b", "S", "R1" }, {}, "N" },
+    { "Форма42", "L", { "L", "K" }, { "MM", "FF" }, { "b1", "b", "S", "R1" }, {}, "N" },
+};
+
+// Opens the window afresh.
+QWidget* openAfresh(const QString& window)
+{
+    testing::closeAll();
+    return platform::ОткрытьОкно(window);
+}
+
+// One run in the given direction (1 mass by length, 2 length by mass) with `value` typed into
+// the direction's input, after the row's set-up; boxes go to the caller's recorder.
+void runIn(QWidget* w, const Fields& row, int direction, const QString& value)
+{
+    if (row.input) {
+        testing::click(testing::child<QRadioButton>(w, QStringLiteral("Опция%1").arg(direction)));
+        testing::retype(testing::child<QLineEdit>(w, QString::fromUtf8(row.input)), value);
+    }
+    for (const QString& pair : row.setup)
+        testing::retype(testing::child<QLineEdit>(w, pair.section(u'=', 0, 0)), pair.section(u'=', 1));
+    if (row.size) {
+        auto* list = testing::child<QComboBox>(w, QString::fromUtf8(row.size));
+        testing::choose(list, list->itemText(0));
+    }
+    testing::click(testing::child<QPushButton>(w, QStringLiteral("Комманда1")));
+}
 
 } // namespace
 
@@ -662,23 +714,27 @@ private slots:
         QCOMPARE(w->Текст6->text(), QStringLiteral("64,9"));
     }
 
+    // A run that fails empties every result; the warning stays only while the thickness it
+    // speaks of could be read.
     // clang-format off
     void sheetBadInput_data()
     {
         QTest::addColumn<QString>("field");
         QTest::addColumn<QString>("value");
-        QTest::newRow("empty length") << "Длина" << "";
-        QTest::newRow("empty width") << "Ширина" << "";
-        QTest::newRow("empty count") << "Количество" << "";
-        QTest::newRow("empty thickness") << "Толщина" << "";
-        QTest::newRow("two separators") << "Ширина" << "1,2.3";
-        QTest::newRow("empty material") << "Комбо2" << "";
+        QTest::addColumn<bool>("warning"); // the thickness 7 is still read
+        QTest::newRow("empty length") << "Длина" << "" << true;
+        QTest::newRow("empty width") << "Ширина" << "" << true;
+        QTest::newRow("empty count") << "Количество" << "" << true;
+        QTest::newRow("empty thickness") << "Толщина" << "" << false;
+        QTest::newRow("two separators") << "Ширина" << "1,2.3" << true;
+        QTest::newRow("empty material") << "Комбо2" << "" << true;
     }
     // clang-format on
     void sheetBadInput()
     {
         QFETCH(QString, field);
         QFETCH(QString, value);
+        QFETCH(bool, warning);
         auto* w = reopen<Форма13>();
         put(w->Толщина, QStringLiteral("7"));
         testing::click(w->Комманда1); // the warning is up
@@ -690,7 +746,7 @@ private slots:
         QCOMPARE(boxes.lastTitle(), Извините);
         for (QLineEdit* результат : { w->Площадь, w->Текст4, w->Текст5, w->Текст6 })
             QVERIFY(результат->text().isEmpty());
-        QVERIFY(!w->Метка11->isHidden());
+        QCOMPARE(!w->Метка11->isHidden(), warning);
     }
 
     void sheetMaterialShortenedByBackspace()
@@ -784,7 +840,8 @@ private slots:
         testing::choose(w->Комбо1, QStringLiteral("кв.мм"));
         const QString площадь = QStringLiteral("1,21932631112635E+17");
         QCOMPARE(w->Площадь->text(), площадь);
-        QVERIFY(w->Площадь->fontMetrics().horizontalAdvance(площадь) > w->Площадь->width());
+        // wider than the field in the window's font: the field draws it smaller
+        QVERIFY(QFontMetrics(w->font()).horizontalAdvance(площадь) > w->Площадь->width());
         QCOMPARE(w->Площадь->cursorPosition(), 0);
         QCOMPARE(w->Площадь->toolTip(), площадь);
         testing::doubleClick(w->Площадь);
@@ -1584,6 +1641,104 @@ private slots:
         testing::doubleClick(w->M);
         QVERIFY(platform::Экземпляр<Форма1>());
         QCOMPARE(testing::registerX(), QStringLiteral("8,42"));
+    }
+
+    // ---------------------------------------------------------------- results and inputs
+    // In either direction every result, the dimensions of the chosen size included, takes no
+    // typed, pasted or dropped text and can still be copied; every input takes text in both
+    // directions (the direction pair recaptions the input, it never makes it a result).
+    void resultsTakeNoText_data()
+    {
+        QTest::addColumn<int>("row");
+        QTest::addColumn<int>("direction");
+        for (int i = 0; i < int(std::size(everyWindow)); ++i)
+            for (int direction : { 1, 2 })
+                if (direction == 1 || everyWindow[i].input)
+                    QTest::addRow("%s, direction %d", everyWindow[i].window, direction) << i << direction;
+    }
+    void resultsTakeNoText()
+    {
+        QFETCH(int, row);
+        QFETCH(int, direction);
+        const Fields& fields = everyWindow[row];
+        QWidget* w = openAfresh(QString::fromUtf8(fields.window));
+        QVERIFY(w);
+        Boxes boxes; // the pipe window has no size chosen
+        runIn(w, fields, direction, direction == 1 ? QStringLiteral("1000") : QStringLiteral("1"));
+        for (const QString& name : fields.numbers + fields.dimensions) {
+            auto* result = testing::child<QLineEdit>(w, name);
+            QVERIFY2(result->isReadOnly(), qPrintable(name));
+            QVERIFY2(kit::ЭтоРезультат(result), qPrintable(name));
+            const QString shown = result->text();
+            testing::type(result, QStringLiteral("5"));
+            testing::key(result, Qt::Key_Backspace, QStringLiteral("\b"));
+            QCOMPARE(result->text(), shown);
+            QCOMPARE(testing::waysIn(result, QStringLiteral("5")), QStringList());
+            if (shown.isEmpty())
+                continue;
+            QGuiApplication::clipboard()->clear();
+            testing::key(result, Qt::Key_A, QStringLiteral("\x01"), Qt::ControlModifier);
+            testing::key(result, Qt::Key_C, QStringLiteral("\x03"), Qt::ControlModifier);
+            QCOMPARE(QGuiApplication::clipboard()->text(), shown);
+        }
+        for (const QString& name : fields.inputs) {
+            auto* input = testing::child<QWidget>(w, name);
+            if (auto* edit = qobject_cast<QLineEdit*>(input))
+                QVERIFY2(!edit->isReadOnly(), qPrintable(name));
+            QVERIFY2(!kit::ЭтоРезультат(input), qPrintable(name));
+            QCOMPARE(testing::waysIn(input, QStringLiteral("5")), testing::ways(input));
+        }
+        if (fields.setup.isEmpty() && fields.size)
+            QVERIFY(!testing::child<QLineEdit>(w, fields.numbers.first())->text().isEmpty());
+    }
+
+    // A hostile text in every input, in either direction: the run ends in the window's own box
+    // or computes, no failure gets past the window to the application, and no result shows a
+    // text that is no number.
+    void hostileInputsStayInTheWindow_data()
+    {
+        QTest::addColumn<int>("row");
+        QTest::addColumn<QString>("value");
+        const QString hostile[] = { "", "0", "-1", "1e308", QString(308, u'9'), "1e-320", "7.85", "7,85",
+            "abc", " ", "ОЗ", "inf", "NaN", QStringLiteral("\u22125"), "1E+307", "8,99E+307" };
+        for (int i = 0; i < int(std::size(everyWindow)); ++i)
+            for (const QString& value : hostile)
+                QTest::addRow("%s, %s", everyWindow[i].window, qPrintable(value.left(12))) << i << value;
+    }
+    void hostileInputsStayInTheWindow()
+    {
+        QFETCH(int, row);
+        QFETCH(QString, value);
+        const Fields& fields = everyWindow[row];
+        QWidget* w = openAfresh(QString::fromUtf8(fields.window));
+        QVERIFY(w);
+        const int caught = platform::ПойманоИсключений();
+        Boxes boxes;
+        for (int direction : { 1, 2 }) {
+            if (direction == 2 && !fields.input)
+                break;
+            for (const QString& name : fields.inputs)
+                testing::retype(testing::child<QWidget>(w, name), value);
+            runIn(w, fields, direction, value);
+            for (const QString& name : fields.inputs)
+                testing::retype(testing::child<QWidget>(w, name), value);
+            testing::click(testing::child<QPushButton>(w, QStringLiteral("Комманда1")));
+            for (const QString& name : fields.numbers) {
+                const QString shown = testing::child<QLineEdit>(w, name)->text();
+                if (shown.isEmpty())
+                    continue;
+                bool number = true;
+                try {
+                    platform::N(shown);
+                } catch (const platform::НеЧисло&) {
+                    number = false;
+                }
+                QVERIFY2(number && shown != u"-0", qPrintable(name + QStringLiteral(" shows ") + shown));
+            }
+        }
+        QCOMPARE(platform::ПойманоИсключений(), caught);
+        for (const platform::Сообщение& box : boxes.all)
+            QCOMPARE(box.текст, ОшибкаПараметров);
     }
 };
 

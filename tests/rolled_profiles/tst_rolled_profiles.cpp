@@ -1,6 +1,5 @@
 // The profile windows of rolled steel: hot-rolled channels, angles, bent channels and bent
 // angles, driven as a person does, with walks over their tables and size lists.
-#include "tests/support/test_main.h"
 #include "main/main_window.h"
 #include "platform/number.h"
 #include "platform/windows.h"
@@ -13,6 +12,7 @@
 #include "rolled/channel_table.h"
 #include "rolled/channels.h"
 #include "tests/support/support.h"
+#include "tests/support/test_main.h"
 
 #include <QAction>
 #include <QApplication>
@@ -1000,6 +1000,20 @@ private slots:
         QCOMPARE(texts(w, { "b", "b1", "S", "R1", "FF", "MM" }), shown);
     }
 
+    // A size list's text that is no size stops the run without a box, and every field the run
+    // did not write is emptied: the dimensions, the area and the mass of the size shown before.
+    void bentAngleNothingChosenEmptiesAll()
+    {
+        auto* w = reopen<Форма42>();
+        testing::choose(w->N, QStringLiteral(" 36 - 3   - 4 "));
+        QVERIFY(!texts(w, { "b", "b1", "S", "R1", "FF", "MM" }).contains(QString()));
+        testing::retype(w->N, QStringLiteral("не выбрано"));
+        Boxes boxes;
+        testing::click(w->Комманда1);
+        QCOMPARE(boxes.count(), 0);
+        QCOMPARE(texts(w, { "b", "b1", "S", "R1", "FF", "MM" }).join(QString()), QString());
+    }
+
     // ================================================================ all four windows
 
     // A run that ends in the box shows the newly chosen size's dimensions, and no result of the
@@ -1035,6 +1049,7 @@ private slots:
             const char* name;
             bool byMass;
             QString input, quantity;
+            bool sameSize = false; // the size computed first is chosen again
         };
         const Case cases[] = {
             { "empty length", false, "", "1" },
@@ -1042,13 +1057,16 @@ private slots:
             { "empty quantity", false, "1000", "" },
             { "empty mass", true, "", "1" },
             { "quantity 0, length by mass", true, "5", "0" },
+            // the dimensions written again unchanged are the run's own and stay
+            { "empty length, the same size again", false, "", "1", true },
         };
         for (const Window& w : windows)
             for (const Case& c : cases)
                 QTest::addRow("%s, %s", w.name, c.name)
                     << QString::fromUtf8(w.name)
-                    << w.options + (c.byMass ? QStringList { "Опция2" } : QStringList {}) << w.earlier
-                    << w.size << c.input << c.quantity << w.shown << w.emptied;
+                    << w.options + (c.byMass ? QStringList { "Опция2" } : QStringList {})
+                    << (c.sameSize ? w.size : w.earlier) << w.size << c.input << c.quantity << w.shown
+                    << w.emptied;
     }
     void badNumbers()
     {
