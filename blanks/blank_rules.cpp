@@ -1,6 +1,5 @@
 #include "blanks/blank_rules.h"
 
-#include "platform/field_start.h"
 #include "platform/messages.h"
 #include "platform/number.h"
 
@@ -148,14 +147,6 @@ bool Взвесить(const std::function<void()>& шаги, QWidget* окно, 
             }
         },
         { .очистить = {}, .текст = текст, .показать = ОшибкаЗаготовки, .окно = окно });
-}
-
-QLineEdit* ТолькоРезультат(QLineEdit* поле)
-{
-    поле->setReadOnly(true);
-    platform::ПоказыватьСНачала(поле);
-    kit::ОтметитьРезультат(поле);
-    return поле;
 }
 
 ОкноЗаготовки::ОкноЗаготовки(const Вид& вид)

@@ -56,11 +56,6 @@ bool Предложить(
 // beside another; a refusal or a stop keeps what the run wrote before it.
 bool Взвесить(const std::function<void()>& шаги, QWidget* окно, QList<QWidget*> веса, const QString& текст);
 
-// Makes a field the window writes into a result that hands nothing to the calculator:
-// read-only (selected and copied, never typed, pasted or dropped into), shown from its start,
-// and emptied by a run that ends short without writing it.
-QLineEdit* ТолькоРезультат(QLineEdit* поле);
-
 // A caption and its field on one row of a frame: the caption `ширинаПодписи` twips wide, the
 // field to the frame's right edge. An input takes the keys of `разрешённые`; a result hands
 // its text to register X on a double-click and takes Backspace alone.

@@ -37,7 +37,7 @@ QString Десятые(double x)
 
 QLineEdit* Размер(kit::Чертёж* чертёж, const QString& имя, double l, double t, double w)
 {
-    QLineEdit* поле = blanks::ТолькоРезультат(kit::Поле(чертёж, имя, l, t, w, 300));
+    QLineEdit* поле = kit::РезультатБезПередачи(чертёж, имя, l, t, w, 300);
     поле->setAlignment(Qt::AlignCenter);
     return поле;
 }

@@ -66,12 +66,12 @@ QStringList Форма57::Размеры()
             return Текст1->text();
         });
     // The deviation and the marking allowance are results that hand nothing back.
-    Текст2 = blanks::ТолькоРезультат(kit::Поле(this, QStringLiteral("Текст2"), 5280, 2970, 900, 315));
+    Текст2 = kit::РезультатБезПередачи(this, QStringLiteral("Текст2"), 5280, 2970, 900, 315);
     kit::Надпись(
         this, QStringLiteral("Метка5"), QStringLiteral("Припуск для разметки"), 240, 3420, 3480, 255);
     kit::Надпись(this, QStringLiteral("Метка6"), QStringLiteral("(с учетом половины ширины реза)"), 240, 3660,
         3480, 255);
-    Текст3 = blanks::ТолькоРезультат(kit::Поле(this, QStringLiteral("Текст3"), 3840, 3480, 1320, 315));
+    Текст3 = kit::РезультатБезПередачи(this, QStringLiteral("Текст3"), 3840, 3480, 1320, 315);
 
     Комманда2 = kit::КнопкаВыход(this, QStringLiteral("Комманда2"), 5760, 4080, 1440, 405);
 

@@ -1,6 +1,5 @@
 #include "rolled/profile_frame.h"
 
-#include "platform/field_start.h"
 #include "platform/windows.h"
 
 #include <QPalette>
@@ -51,12 +50,8 @@ kit::Чертёж* ОкноПрофиля::Сечение(const QString& имя,
 QLineEdit* ОкноПрофиля::ПолеРазмера(
     QWidget* parent, const QString& имя, double l, double t, double w, double h)
 {
-    QLineEdit* поле = kit::Поле(parent, имя, l, t, w, h);
-    // What the run shows of the chosen size: read, selected and copied, never typed into;
-    // emptied by a run that ends short without writing it.
-    поле->setReadOnly(true);
-    platform::ПоказыватьСНачала(поле);
-    kit::ОтметитьРезультат(поле);
+    // What the run shows of the chosen size, drawn on the section without a frame.
+    QLineEdit* поле = kit::РезультатБезПередачи(parent, имя, l, t, w, h);
     поле->setFrame(false);
     поле->setTextMargins(0, 0, 0, 0);
     QPalette палитра = поле->palette();
