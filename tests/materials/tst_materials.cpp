@@ -1181,11 +1181,7 @@ private slots:
         testing::type(edit, u"5"_s);
         QCOMPARE(edit->text(), input ? before + u"5"_s : before);
         edit->setText(before);
-        QStringList gotIn = testing::waysIn(edit, u"5"_s);
-        // An input method commits only into a field that asks for one; a result asks for none.
-        if (!input && !edit->testAttribute(Qt::WA_InputMethodEnabled))
-            gotIn.removeAll(u"input method"_s);
-        QCOMPARE(gotIn, input ? testing::ways(edit) : QStringList());
+        QCOMPARE(testing::waysIn(edit, u"5"_s), input ? testing::ways(edit) : QStringList());
         if (!input) {
             edit->setFocus();
             testing::key(edit, Qt::Key_A, {}, Qt::ControlModifier);
