@@ -2,7 +2,6 @@
 
 #include "machining/controls.h"
 #include "machining/limits_tables.h"
-#include "platform/messages.h"
 #include "platform/number.h"
 #include "platform/system.h"
 #include "platform/windows.h"
@@ -108,9 +107,11 @@ QLabel* Заголовок(
     Метка30 = kit::Надпись(
         this, QStringLiteral("Метка30"), QStringLiteral("верхнее отклонение, мкм"), Лево, 3450, Ширина, 255);
     ВО = machining::Табло(this, QStringLiteral("ВО"), Лево, 3705, Ширина, 315);
+    kit::ОтметитьРезультат(ВО);
     Метка31 = kit::Надпись(
         this, QStringLiteral("Метка31"), QStringLiteral("нижнее отклонение, мкм"), Лево, 4170, Ширина, 255);
     НО = machining::Табло(this, QStringLiteral("НО"), Лево, 4425, Ширина, 315);
+    kit::ОтметитьРезультат(НО);
     Комманда1 = kit::КнопкаВыход(this, QStringLiteral("Комманда1"), Лево, 5520, Ширина, 375);
 
     // Load
@@ -207,15 +208,13 @@ void Форма28::AA()
             using machining::Отклонения;
             const Отклонения найдено
                 = machining::НайтиОтклонения(НР->currentText(), Квалитет(), ПД->currentText());
-            if (найдено.итог == Отклонения::Найдены) {
-                ВО->setText(platform::T(найдено.верхнее));
-                НО->setText(platform::T(найдено.нижнее));
-                return;
-            }
-            // Nothing to show: no number stands beside the message.
-            ВО->clear();
-            НО->clear();
-            platform::СообщениеОбОшибке(найдено.итог == Отклонения::НетРазмера ? ОшибкаРазмера : ОшибкаПоля);
+            // Nothing to show: the refusal empties both, so no number stands beside the message.
+            if (найдено.итог != Отклонения::Найдены)
+                kit::Отказать(найдено.итог == Отклонения::НетРазмера ? ОшибкаРазмера : ОшибкаПоля);
+            const QString верхнее = platform::T(найдено.верхнее);
+            const QString нижнее = platform::T(найдено.нижнее);
+            ВО->setText(верхнее);
+            НО->setText(нижнее);
         },
-        { .очистить = {}, .текст = ОшибкаДопуска });
+        { .очистить = {}, .текст = ОшибкаДопуска, .окно = this });
 }

@@ -3,7 +3,6 @@
 #include "machining/controls.h"
 #include "machining/thread_dimensions.h"
 #include "machining/thread_tables.h"
-#include "platform/number.h"
 #include "platform/windows.h"
 
 namespace {
@@ -52,6 +51,8 @@ QLabel* Размер(
     Текст1->setFont(Обычный(9.75));
     Текст1->setVerticalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
     Текст1->document()->setDocumentMargin(1);
+    // It explains the chosen designation; nothing is typed into it.
+    Текст1->setReadOnly(true);
     auto* примеры = new kit::СписокТем(Список1, Текст1);
     for (const QString& обозначение : machining::ОбозначенияРезьб())
         примеры->Добавить(обозначение, machining::ПояснениеОбозначения(обозначение));
@@ -162,7 +163,7 @@ void Форма29::AA()
             const std::optional<machining::Резьба> резьба = machining::РассчитатьРезьбу(
                 N->currentText(), Опция2->isChecked(), Комбо1->currentText(), Опция4->isChecked());
             if (!резьба)
-                throw platform::НеЧисло("no thread of the series");
+                kit::Отказать(ОшибкаРезьбы);
             D1->setText(резьба->D1);
             D2->setText(резьба->D2);
             D3->setText(резьба->D3);

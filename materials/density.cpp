@@ -42,6 +42,11 @@ using namespace materials;
     P6 = kit::Поле(this, u"P6"_s, 6720, 5040, 1095, 360);
     P1 = kit::Надпись(this, u"P1"_s, {}, 120, 5280, 2775, 615);
     P2 = kit::Поле(this, u"P2"_s, 3120, 5280, 1095, 360);
+    // The densities are shown, never typed: selected and copied only.
+    for (QLineEdit* плотность : { P6, P2 }) {
+        плотность->setReadOnly(true);
+        kit::ОтметитьРезультат(плотность);
+    }
     for (QWidget* поле : QList<QWidget*> { P7, P5, P6, P1, P2 })
         поле->setFont(результат);
     for (QWidget* белое : QList<QWidget*> { P7, P5, P6 })

@@ -1,7 +1,6 @@
 #include "materials/heat_treatment.h"
 
 #include "platform/field_start.h"
-#include "platform/messages.h"
 #include "platform/number.h"
 #include "platform/number_patterns.h"
 
@@ -44,10 +43,14 @@ std::pair<Шкала, Шкала> ШкалыРезультатов(Шкала д
     return { Шкала::HRC, Шкала::HSD };
 }
 
+// A result: shown from its start, selected and copied but never typed into; a run of its
+// frame that ends short empties it. No double-click hand-back: nothing goes to the calculator.
 QLineEdit* ПолеРезультата(QWidget* parent, const QString& имя, double l, double t, double w, double h)
 {
     QLineEdit* поле = kit::Поле(parent, имя, l, t, w, h);
+    поле->setReadOnly(true);
     platform::ПоказыватьСНачала(поле);
+    kit::ОтметитьРезультат(поле);
     return поле;
 }
 
@@ -181,44 +184,36 @@ void Форма30::Комманда1_Click()
 {
     const Шкала дано = Дано();
     const auto [вторая, третья] = ШкалыРезультатов(дано);
-    const kit::Неудача неудача {
-        .очистить = {}, .текст = u"уточните значение твердости!"_s, .фокус = Текст1
-    };
-    double x = 0;
-    if (!kit::Выполнить([&] { x = platform::N(Текст1->text()); }, неудача))
-        return;
-    if (!materials::ЕстьДанные(дано, x)) {
-        platform::СообщениеОбОшибке(u"для этого значения нет данных"_s);
-        Текст1->setFocus();
-        return;
-    }
+    // The frame's own results only: the other two tools keep theirs.
     kit::Выполнить(
         [&] {
+            const double x = platform::N(Текст1->text());
+            if (!materials::ЕстьДанные(дано, x))
+                kit::Отказать(u"для этого значения нет данных"_s);
             const double второе = *materials::Твердость(дано, x, вторая);
             const std::optional<double> третье = materials::Твердость(дано, x, третья);
+            const QString текстВторого = platform::T(второе);
             Текст3->setText(третье ? platform::T(*третье) : QString());
-            Текст2->setText(platform::T(второе));
+            Текст2->setText(текстВторого);
         },
-        неудача);
+        { .очистить = {}, .текст = u"уточните значение твердости!"_s, .фокус = Текст1, .окно = Рамка1 });
 }
 
 // Heating time.
 
 void Форма30::ВремяНагрева()
 {
-    // No size yet: no time, and no old time beside changed choices.
-    if (Текст4->text().isEmpty()) {
-        Текст5->clear();
-        return;
-    }
     kit::Выполнить(
         [this] {
+            // No size yet: no time, and no old time beside changed choices.
+            if (Текст4->text().isEmpty())
+                kit::Остановить();
             const double D = platform::N(Текст4->text());
             const double t = materials::ВремяНагрева(
                 Комбо1->currentText(), Комбо2->currentText(), Комбо3->currentText(), D);
             Текст5->setText(platform::ПоШаблону(t, u"# ##0"));
         },
-        { .очистить = {}, .текст = Уточните });
+        { .очистить = {}, .текст = Уточните, .окно = Рамка2 });
 }
 
 // Linear expansion.
@@ -250,5 +245,5 @@ void Форма30::Комманда4_Click()
                 throw std::invalid_argument("neither expansion nor temperature");
             }
         },
-        { .очистить = {}, .текст = Уточните });
+        { .очистить = {}, .текст = Уточните, .окно = Рамка3 });
 }

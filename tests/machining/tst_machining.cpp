@@ -1,6 +1,5 @@
 // The machining windows: limits and fits, metric threads, tapers and the eccentric shim,
 // driven as a person does, and walks over their tables.
-#include "tests/support/test_main.h"
 #include "machining/eccentric.h"
 #include "machining/limits.h"
 #include "machining/limits_tables.h"
@@ -13,9 +12,11 @@
 #include "platform/number.h"
 #include "platform/system.h"
 #include "tests/support/support.h"
+#include "tests/support/test_main.h"
 
 #include <QApplication>
 #include <QListWidget>
+#include <QPlainTextEdit>
 #include <QSet>
 #include <QtTest>
 
@@ -826,12 +827,12 @@ private slots:
         QCOMPARE(platform::ТекстБуфера(),
             u"Конусность 1 : 200. Общий угол - 0° 17' 11\". Угол на сторону - 0° 8' 36\". Применяемость: "_s
                 + machining::Применяемость(u"1 : 200"_s));
-        // The fields as they stand.
+        // Typing into an angle gets nothing in: the copy names the chosen taper's angles.
         pick(w->Список1, u"- "_s);
         testing::retype(w->Текст1, u"около 90"_s);
         testing::click(w->Комманда2);
         QCOMPARE(platform::ТекстБуфера(),
-            u"Конусность - . Общий угол - около 90. Угол на сторону - 44°30'. Применяемость: "
+            u"Конусность - . Общий угол - 89°. Угол на сторону - 44°30'. Применяемость: "
             u"Конусы деталей трубопроводов. Веретена банкоброшных машин"_s);
     }
 
@@ -867,8 +868,6 @@ private slots:
         QLineEdit* field = total ? w->Текст1 : w->Текст2;
         const QString sent = (total ? w->Т1 : w->Т2)->text();
         const QString dms = field->text();
-        // Typed text changes neither what is sent nor what ГМС shows.
-        testing::retype(field, u"abc"_s);
         testing::doubleClick(field);
         QFETCH(QString, x);
         QCOMPARE(testing::registerX(), radians ? sent : x);
@@ -1035,6 +1034,63 @@ private slots:
         testing::open<Форма1>()->Поле1->setText(u"5"_s);
         testing::doubleClick(w->Текст3);
         QCOMPARE(testing::registerX(), QString());
+    }
+
+    // ---- What takes typing ----
+
+    // A result is shown, selected and copied, never typed, pasted or dropped into; the fields
+    // given for typing still take all of it.
+    void fieldsTakingText_data()
+    {
+        QTest::addColumn<QString>("window");
+        QTest::addColumn<QString>("field");
+        QTest::addColumn<bool>("input");
+        // clang-format off
+        QTest::newRow("taper total")        << u"Форма11"_s << u"Текст1"_s << false;
+        QTest::newRow("taper per side")     << u"Форма11"_s << u"Текст2"_s << false;
+        QTest::newRow("taper uses")         << u"Форма11"_s << u"Текст3"_s << false;
+        QTest::newRow("thread explanation") << u"Форма29"_s << u"Текст1"_s << false;
+        QTest::newRow("eccentric result")   << u"Форма56"_s << u"Текст3"_s << false;
+        QTest::newRow("eccentric D")        << u"Форма56"_s << u"Текст1"_s << true;
+        QTest::newRow("eccentric given")    << u"Форма56"_s << u"Текст2"_s << true;
+        // clang-format on
+    }
+    void fieldsTakingText()
+    {
+        QFETCH(QString, window);
+        QFETCH(QString, field);
+        QFETCH(bool, input);
+        testing::closeAll();
+        QWidget* w = window == u"Форма11"_s ? static_cast<QWidget*>(testing::open<Форма11>())
+            : window == u"Форма29"_s        ? static_cast<QWidget*>(testing::open<Форма29>())
+                                            : static_cast<QWidget*>(testing::open<Форма56>());
+        QWidget* target = testing::child<QWidget>(w, field);
+        if (auto* edit = qobject_cast<QLineEdit*>(target)) {
+            const QString before = edit->text();
+            testing::type(edit, u"5"_s);
+            QCOMPARE(edit->text(), input ? before + u"5"_s : before);
+            edit->setText(before);
+            QCOMPARE(testing::waysIn(edit, u"5"_s), input ? testing::ways(edit) : QStringList());
+            if (!input && !before.isEmpty()) {
+                // Still selected and copied whole.
+                edit->setFocus();
+                testing::key(edit, Qt::Key_A, {}, Qt::ControlModifier);
+                testing::key(edit, Qt::Key_C, {}, Qt::ControlModifier);
+                QCOMPARE(platform::ТекстБуфера(), before);
+            }
+            return;
+        }
+        auto* text = qobject_cast<QPlainTextEdit*>(target);
+        QVERIFY(text);
+        const QString before = text->toPlainText();
+        QVERIFY(!before.isEmpty());
+        testing::type(text, u"5"_s);
+        platform::ПоместитьВБуфер(u"вставка"_s);
+        testing::key(text, Qt::Key_V, {}, Qt::ControlModifier);
+        QCOMPARE(text->toPlainText(), before);
+        text->selectAll();
+        testing::key(text, Qt::Key_C, {}, Qt::ControlModifier);
+        QCOMPARE(platform::ТекстБуфера(), before);
     }
 };
 

@@ -1,7 +1,6 @@
 // The materials references: the density window with its groups, the heat-treatment window
 // with its hardness conversion, and the steels-and-alloys window, driven as a person does,
 // with walks over their tables and table tests of their look-ups and formulas.
-#include "tests/support/test_main.h"
 #include "materials/density.h"
 #include "materials/density_tables.h"
 #include "materials/heat_formulas.h"
@@ -11,8 +10,10 @@
 #include "materials/steel_texts.h"
 #include "materials/steels.h"
 #include "platform/number.h"
+#include "platform/system.h"
 #include "platform/windows.h"
 #include "tests/support/support.h"
+#include "tests/support/test_main.h"
 
 #include <QComboBox>
 #include <QLineEdit>
@@ -819,7 +820,7 @@ private slots:
         QCOMPARE(boxes.count(), 0);
     }
 
-    // What gives no time shows the box and leaves the old time.
+    // What gives no time shows the box and leaves no old time beside the new input.
     void heatTimeRefused_data()
     {
         QTest::addColumn<QString>("list");
@@ -850,7 +851,7 @@ private slots:
         QCOMPARE(boxes.count(), 1);
         QCOMPARE(boxes.lastText(), Уточните);
         QCOMPARE(boxes.lastTitle(), Извините);
-        QCOMPARE(text(w->Текст5), u"22"_s);
+        QCOMPARE(text(w->Текст5), QString());
         QCOMPARE(w->focusWidget(), w->Текст4);
     }
 
@@ -951,7 +952,7 @@ private slots:
         QCOMPARE(boxes.count(), 1);
         QCOMPARE(boxes.lastText(), Уточните);
         QCOMPARE(boxes.lastTitle(), Извините);
-        QCOMPARE(text(w->Текст7), u"1,2"_s);
+        QCOMPARE(text(w->Текст7), QString());
         QCOMPARE(w->Метка12->text(), u" расширение, мм"_s);
     }
 
@@ -1027,8 +1028,7 @@ private slots:
         const QString base = option == u"Опция1"_s ? u"30"_s : option == u"Опция2"_s ? u"50"_s : u"300"_s;
         testing::type(w->Текст1, base);
         testing::click(w->Комманда1);
-        const QString second = text(w->Текст2), third = text(w->Текст3);
-        QVERIFY(!second.isEmpty() && !third.isEmpty());
+        QVERIFY(!text(w->Текст2).isEmpty() && !text(w->Текст3).isEmpty());
         testing::retype(w->Текст1, value);
         w->Комманда1->setFocus();
         testing::click(w->Комманда1);
@@ -1036,8 +1036,8 @@ private slots:
         QCOMPARE(boxes.lastText(), message);
         QCOMPARE(boxes.lastTitle(), Извините);
         QCOMPARE(w->focusWidget(), w->Текст1);
-        QCOMPARE(text(w->Текст2), second);
-        QCOMPARE(text(w->Текст3), third);
+        QCOMPARE(text(w->Текст2), QString());
+        QCOMPARE(text(w->Текст3), QString());
     }
 
     // An option relabels the fields and empties the results; the given value stays.
@@ -1080,6 +1080,114 @@ private slots:
         QCOMPARE(w->Комбо2->currentText(), u"Параллепипед"_s);
         QCOMPARE(w->Комбо4->currentText(), u"расширение, мм"_s);
         QCOMPARE(w->Метка12->text(), u"температура, ° "_s);
+    }
+
+    // A run that ends short empties the results of its own frame only: the three tools are
+    // apart, and each keeps what it showed while another refuses, fails or stops.
+    void heatFramesApart_data()
+    {
+        QTest::addColumn<QString>("frame");
+        QTest::addColumn<QString>("field"); // emptied or filled by code before the run
+        QTest::addColumn<QString>("value");
+        QTest::addColumn<QString>("box");
+        // clang-format off
+        QTest::newRow("hardness out of range") << u"Рамка1"_s << u"Текст1"_s << u"70"_s  << НетДанных;
+        QTest::newRow("hardness no number")    << u"Рамка1"_s << u"Текст1"_s << u"7.8.5"_s << УточнитеТвердость;
+        QTest::newRow("hardness 1E+308")       << u"Рамка1"_s << u"Текст1"_s << u"1E+308"_s << НетДанных;
+        QTest::newRow("time no number")        << u"Рамка2"_s << u"Текст4"_s << u"abc"_s << Уточните;
+        QTest::newRow("time size 0")           << u"Рамка2"_s << u"Текст4"_s << u"0"_s   << Уточните;
+        QTest::newRow("time no size")          << u"Рамка2"_s << u"Текст4"_s << QString() << QString();
+        QTest::newRow("expansion no number")   << u"Рамка3"_s << u"Текст8"_s << u"inf"_s << Уточните;
+        QTest::newRow("expansion overflow")    << u"Рамка3"_s << u"Текст8"_s << u"1E+308"_s << Уточните;
+        // clang-format on
+    }
+    void heatFramesApart()
+    {
+        QFETCH(QString, frame);
+        QFETCH(QString, field);
+        QFETCH(QString, value);
+        QFETCH(QString, box);
+        Boxes boxes;
+        auto* w = testing::open<Форма30>();
+        auto results = [w] {
+            return QMap<QString, QStringList> { { u"Рамка1"_s, { text(w->Текст2), text(w->Текст3) } },
+                { u"Рамка2"_s, { text(w->Текст5) } }, { u"Рамка3"_s, { text(w->Текст7) } } };
+        };
+        testing::type(w->Текст1, u"30"_s);
+        testing::click(w->Комманда1);
+        testing::type(w->Текст4, u"100"_s);
+        testing::click(w->Комманда3);
+        testing::choose(w->Комбо4, u"температура, °"_s);
+        testing::type(w->Текст6, u"1000"_s);
+        testing::type(w->Текст8, u"100"_s);
+        testing::click(w->Комманда4);
+        const QMap<QString, QStringList> shown = results();
+        QCOMPARE(shown,
+            (QMap<QString, QStringList> { { u"Рамка1"_s, { u"43,8"_s, u"274"_s } },
+                { u"Рамка2"_s, { u"52"_s } }, { u"Рамка3"_s, { u"1,2"_s } } }));
+        QCOMPARE(boxes.count(), 0);
+
+        QLineEdit* input = testing::child<QLineEdit>(w, field);
+        const QString good = input->text();
+        QPushButton* run = frame == u"Рамка1"_s ? w->Комманда1
+            : frame == u"Рамка2"_s              ? w->Комманда3
+                                                : w->Комманда4;
+        input->setText(value);
+        testing::click(run);
+        QCOMPARE(boxes.count(), box.isEmpty() ? 0 : 1);
+        QCOMPARE(boxes.lastText(), box);
+        QMap<QString, QStringList> expected = shown;
+        expected[frame] = QStringList(shown[frame].size(), QString());
+        QCOMPARE(results(), expected);
+        // The frame computes again once its input is good.
+        input->setText(good);
+        testing::click(run);
+        QCOMPARE(results(), shown);
+    }
+
+    // A result is shown, selected and copied, never typed, pasted or dropped into; the fields
+    // given for typing still take all of it.
+    void fieldsTakingText_data()
+    {
+        QTest::addColumn<QString>("window");
+        QTest::addColumn<QString>("field");
+        QTest::addColumn<bool>("input");
+        // clang-format off
+        QTest::newRow("density of a material") << u"Форма43"_s << u"P2"_s     << false;
+        QTest::newRow("density of a member")   << u"Форма43"_s << u"P6"_s     << false;
+        QTest::newRow("hardness given")        << u"Форма30"_s << u"Текст1"_s << true;
+        QTest::newRow("hardness second")       << u"Форма30"_s << u"Текст2"_s << false;
+        QTest::newRow("hardness third")        << u"Форма30"_s << u"Текст3"_s << false;
+        QTest::newRow("blank size")            << u"Форма30"_s << u"Текст4"_s << true;
+        QTest::newRow("heating time")          << u"Форма30"_s << u"Текст5"_s << false;
+        QTest::newRow("part length")           << u"Форма30"_s << u"Текст6"_s << true;
+        QTest::newRow("expansion given")       << u"Форма30"_s << u"Текст8"_s << true;
+        QTest::newRow("expansion result")      << u"Форма30"_s << u"Текст7"_s << false;
+        // clang-format on
+    }
+    void fieldsTakingText()
+    {
+        QFETCH(QString, window);
+        QFETCH(QString, field);
+        QFETCH(bool, input);
+        testing::closeAll();
+        QWidget* w = window == u"Форма43"_s ? static_cast<QWidget*>(testing::open<Форма43>())
+                                            : static_cast<QWidget*>(testing::open<Форма30>());
+        auto* edit = testing::child<QLineEdit>(w, field);
+        // A result as a run leaves it.
+        if (!input)
+            edit->setText(u"7,85"_s);
+        const QString before = edit->text();
+        testing::type(edit, u"5"_s);
+        QCOMPARE(edit->text(), input ? before + u"5"_s : before);
+        edit->setText(before);
+        QCOMPARE(testing::waysIn(edit, u"5"_s), input ? testing::ways(edit) : QStringList());
+        if (!input) {
+            edit->setFocus();
+            testing::key(edit, Qt::Key_A, {}, Qt::ControlModifier);
+            testing::key(edit, Qt::Key_C, {}, Qt::ControlModifier);
+            QCOMPARE(platform::ТекстБуфера(), before);
+        }
     }
 
     // --- Steels and alloys: grade lists ------------------------------------------------------
