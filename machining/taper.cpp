@@ -3,7 +3,6 @@
 #include "machining/controls.h"
 #include "platform/behaviours.h"
 #include "platform/calculator.h"
-#include "platform/field_start.h"
 #include "platform/number.h"
 #include "platform/system.h"
 #include "platform/windows.h"
@@ -17,10 +16,8 @@ namespace {
 QLineEdit* Угол(
     QWidget* окно, const QString& имя, double l, double t, double w, double h, const QString& текст)
 {
-    QLineEdit* поле = kit::Поле(окно, имя, l, t, w, h, текст);
-    поле->setReadOnly(true);
-    platform::ПоказыватьСНачала(поле);
-    kit::ОтметитьРезультат(поле);
+    QLineEdit* поле = kit::РезультатБезПередачи(окно, имя, l, t, w, h);
+    поле->setText(текст);
     return поле;
 }
 
