@@ -587,8 +587,7 @@ private slots:
             testing::key(поле, Qt::Key_End);
             testing::key(поле, Qt::Key_Backspace, "\b");
             QCOMPARE(поле->text(), было);
-            QStringList вошло = testing::waysIn(поле, "12");
-            вошло.removeAll("input method"); // see resultsTakeNoInputMethodText
+            const QStringList вошло = testing::waysIn(поле, "12");
             QVERIFY2(вошло.isEmpty(), qPrintable(имя + " takes text by " + вошло.join(", ")));
             testing::key(поле, Qt::Key_A, "\x01", Qt::ControlModifier);
             QGuiApplication::clipboard()->setText("12");
@@ -598,22 +597,6 @@ private slots:
             QCOMPARE(testing::registerX(), было);
         }
         QCOMPARE(boxes.count(), 0);
-    }
-
-    // Qt 6.4 lets a line edit take an input method's commit even when it is read-only.
-    void resultsTakeNoInputMethodText()
-    {
-        QStringList вошло;
-        for (const QString окно : { "Форма20", "Форма21", "Форма34", "Форма35", "Форма36", "Форма37",
-                 "Форма50", "Форма51", "Форма58" }) {
-            QWidget* w = Окно(окно);
-            QVERIFY(w);
-            for (const QString& имя : Результаты(окно))
-                if (testing::waysIn(Поле(w, имя), "12").contains("input method"))
-                    вошло << окно + " " + имя;
-        }
-        QEXPECT_FAIL("", "the kit's result field does not refuse an input method's commit yet", Continue);
-        QVERIFY2(вошло.isEmpty(), qPrintable(вошло.join(", ")));
     }
 
     void ways_data()
