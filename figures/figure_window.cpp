@@ -1,6 +1,5 @@
 #include "figures/figure_window.h"
 
-#include "platform/messages.h"
 #include "platform/number.h"
 
 namespace figures {
@@ -152,15 +151,13 @@ void ОкноФигуры::AAA()
     for (QLineEdit* поле : std::as_const(входы))
         if (!способ.скрытые.contains(поле))
             читаемые << поле;
-    if (пустойВходМолча)
-        for (QLineEdit* поле : std::as_const(читаемые))
-            if (поле->text().isEmpty()) {
-                входы.first()->setFocus();
-                return;
-            }
 
     kit::Выполнить(
         [&] {
+            if (пустойВходМолча)
+                for (QLineEdit* поле : std::as_const(читаемые))
+                    if (поле->text().isEmpty())
+                        kit::Остановить(входы.first());
             QList<double> числа;
             for (QLineEdit* поле : std::as_const(читаемые))
                 числа << platform::N(поле->text());
@@ -168,9 +165,7 @@ void ОкноФигуры::AAA()
             try {
                 значения = способ.формула(числа);
             } catch (const Отказ& отказ) {
-                platform::СообщениеОбОшибке(отказ.текст);
-                входы.at(отказ.вход)->setFocus();
-                return;
+                kit::Отказать(отказ.текст, входы.at(отказ.вход));
             }
             for (qsizetype i = 0; i < результаты.size(); ++i)
                 результаты[i]->setText(platform::T(значения.at(i)));

@@ -3,10 +3,11 @@
 //   the drawing, show and hide (a hidden control keeps its text); a way that relabels the
 //   results empties them, so no number stands under another way's caption;
 // - the decimals list Комбо1, whose choice computes at once, "Считать" and "Выход";
-// - the compute method AAA: the inputs the way shows are read, the way's formula runs, every
-//   result is written unrounded and then rounded from its own text, field by field. A refused
-//   input shows its own message, takes the focus and changes no field; any other failure
-//   empties every result and shows the window's general text.
+// - the compute method AAA, on the kit's runner: the inputs the way shows are read, the way's
+//   formula runs, every result is written unrounded and then rounded from its own text, field
+//   by field. A refused input shows its own message and takes the focus, an empty input (where
+//   the window says so) ends the run silently, any other failure shows the window's general
+//   text; each way of ending short empties every result.
 // Each window makes its controls with the kit builders and the few below, then hands its
 // inputs, results and ways to the base.
 #pragma once

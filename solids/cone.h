@@ -12,7 +12,6 @@ public:
     Форма5();
 
     void AA();
-    void Очистить();
     // What a double-click on `Угол` sends: the angle of the current inputs, or nothing.
     std::optional<QString> ПередачаУгла() const;
 

@@ -1,6 +1,5 @@
 #include "solids/cylinder.h"
 
-#include "platform/messages.h"
 #include "platform/number.h"
 #include "platform/windows.h"
 #include "solids/formulas.h"
@@ -73,14 +72,14 @@ void Форма4::Опция2_Click()
 
 void Форма4::AA()
 {
-    if (Пусто(Длина) && Пусто(Диаметр) && Диаметр_в->text() == QLatin1String("0"))
-        return;
-    ЗаписатьТело([this]() -> std::optional<Цилиндр> {
-        if (Число(Диаметр_в) > Число(Диаметр)) {
-            platform::СообщениеОбОшибке(QStringLiteral("Внутренний диаметр должен быть меньше наружного"));
-            Очистить();
-            return std::nullopt;
-        }
-        return РассчитатьЦилиндр(Число(Диаметр), Число(Диаметр_в), Число(Длина));
-    });
+    ЗаписатьТело(
+        [this] {
+            if (Пусто(Длина) && Пусто(Диаметр) && Диаметр_в->text() == QLatin1String("0"))
+                kit::Остановить();
+        },
+        [this] {
+            if (Число(Диаметр_в) > Число(Диаметр))
+                kit::Отказать(QStringLiteral("Внутренний диаметр должен быть меньше наружного"));
+            return РассчитатьЦилиндр(Число(Диаметр), Число(Диаметр_в), Число(Длина));
+        });
 }

@@ -81,22 +81,20 @@ void Линия(QWidget* окно, const QString& имя, double l, double t, do
 
 void Форма19::AAA()
 {
-    if (Пусто(D1))
-        return;
-    if (N->currentText().isEmpty()) {
-        platform::ПоказатьСообщение(QStringLiteral("Укажите количество граней"), QStringLiteral("Ошибка"),
-            platform::Значок::Информация);
-        N->setFocus();
-        return;
-    }
-    if (Пусто(h)) {
-        platform::ПоказатьСообщение(QStringLiteral("Укажите толщину N-угольника"), QStringLiteral("Ошибка"),
-            platform::Значок::Информация);
-        h->setFocus();
-        return;
-    }
+    // The prism's own refusals come in a box titled "Ошибка".
+    const auto ошибка = [](const QString& текст) {
+        platform::ПоказатьСообщение(текст, QStringLiteral("Ошибка"), platform::Значок::Информация);
+    };
     Рассчитать(
         { L, Угол, D2, M, Sосн, Sбок, Sпол, Объем },
+        [&] {
+            if (Пусто(D1))
+                kit::Остановить();
+            if (N->currentText().isEmpty())
+                kit::Отказать(QStringLiteral("Укажите количество граней"), N, ошибка);
+            if (Пусто(h))
+                kit::Отказать(QStringLiteral("Укажите толщину N-угольника"), h, ошибка);
+        },
         [this](double ρ, double k) {
             const auto призма = РассчитатьПризму(platform::N(N->currentText()), Число(D1), Число(h));
             const QString угол = ЗаписьГМС(призма.угол);

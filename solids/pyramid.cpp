@@ -49,9 +49,11 @@ void Линия(QWidget* окно, const QString& имя, double top)
 
 void Форма7::AA()
 {
-    if (Пусто(h) && Пусто(So))
-        return;
-    Рассчитать({ Масса, Объем }, [this](double ρ, double k) {
+    auto проверки = [this] {
+        if (Пусто(h) && Пусто(So))
+            kit::Остановить();
+    };
+    Рассчитать({ Масса, Объем }, проверки, [this](double ρ, double k) {
         const double V = ОбъемПирамиды(Число(So), Число(Sv), Число(h));
         ЗаписатьОкруглённые({ { Масса, solids::Масса(V, ρ, k) }, { Объем, V } });
         Текст3->setText(QStringLiteral(" кг"));

@@ -35,8 +35,9 @@ protected:
     QLineEdit* Вход(const QString& имя) const;
     QLineEdit* Размер() const { return размер; }
 
-    // Runs the computation of the part and writes its results; any failure empties them.
-    void РассчитатьЧасть(const std::function<ЧастьСферы()>& часть);
+    // After `проверки` (as for Рассчитать), runs the computation of the part and writes its
+    // results; a run that ends short empties them.
+    void РассчитатьЧасть(const std::function<void()>& проверки, const std::function<ЧастьСферы()>& часть);
 
 private:
     using ОкноТела::Вход;

@@ -67,7 +67,6 @@ namespace {
 QLineEdit* ОформитьРезультат(QLineEdit* поле)
 {
     ПокраситьТекст(поле, QColor(64, 0, 0));
-    УстановитьФильтр(поле, БезВвода);
     return поле;
 }
 } // namespace
@@ -137,11 +136,13 @@ QString ОкноТела::Округлено(double x)
     return kit::ТекстОкругления(kit::Проверено(x), Знаков());
 }
 
-void ОкноТела::Рассчитать(std::initializer_list<QWidget*> результаты,
+void ОкноТела::Рассчитать(std::initializer_list<QWidget*> результаты, const std::function<void()>& проверки,
     const std::function<void(double ρ, double k)>& шаги, const QString& текст)
 {
     kit::Выполнить(
         [&] {
+            if (проверки)
+                проверки();
             const double ρ = Плотность();
             const double k = КоэффициентЕдиницы();
             шаги(ρ, k);
@@ -174,13 +175,6 @@ void ОкноМассыТела::РезультатыТела(double t, double �
         QStringLiteral("Объем"), QStringLiteral("Текст2"), 120, t + 390, 900, поле, край);
     std::tie(Масса, Текст3) = Строка(QStringLiteral("Метка8"), QStringLiteral("Масса"),
         QStringLiteral("Масса"), QStringLiteral("Текст3"), 120, t + 780, 900, поле, край);
-}
-
-void ОкноМассыТела::Очистить()
-{
-    Масса->clear();
-    Объем->clear();
-    Площадь->clear();
 }
 
 } // namespace solids

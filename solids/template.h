@@ -1,8 +1,9 @@
 // What the ten solids windows share on top of the tool-window kit: the material, unit and
 // decimals lists with their captions, the two coloured buttons, the solids' field looks
 // (inputs black on white, results dark red that take no typing), the row of a result with its
-// unit caption, and the compute skeleton: density and unit factor first, every result rounded
-// before any is written, "Уточните параметры!" with the results emptied on any failure.
+// unit caption, and the compute skeleton on the kit's runner: the window's own checks first,
+// then density and unit factor, every result rounded before any is written; a failure shows
+// "Уточните параметры!", and a run that ends short in any way empties every result.
 // Each window derives from ОкноТела and adds its fields and its compute method, which the
 // lists and "Считать" run through Пересчитать().
 #pragma once
@@ -53,8 +54,9 @@ protected:
     // The compute method of the window (AA or AAA).
     virtual void Пересчитать() = 0;
 
-    // The solids' field kinds; geometry in twips. A result hands its text to register X on a
-    // double-click; an angle result sends what `значение` gives, or nothing.
+    // The solids' field kinds; geometry in twips. A result (the kit's: it takes no typed, pasted
+    // or dropped text) hands its text to register X on a double-click; an angle result sends
+    // what `значение` gives, or nothing.
     static QLineEdit* Вход(QWidget* parent, const QString& имя, double l, double t, double w, double h);
     static QLineEdit* Результат(QWidget* parent, const QString& имя, double l, double t, double w, double h);
     static QLineEdit* РезультатУгла(QWidget* parent, const QString& имя, double l, double t, double w,
@@ -84,9 +86,11 @@ protected:
     int Знаков() { return kit::Знаков(Комбо3); } // an emptied list takes back its last value
     QString Округлено(double x); // Fix(x·10^n + 0.5) / 10^n as text
 
-    // The compute skeleton: `шаги` get the density and the unit factor; on any failure the
-    // results are emptied in the given order and the box shows `текст`.
-    void Рассчитать(std::initializer_list<QWidget*> результаты,
+    // The compute skeleton: `проверки` look at the inputs before anything is read as a number
+    // (kit::Остановить where there is nothing to compute, kit::Отказать for a refused input),
+    // then `шаги` get the density and the unit factor. A run that ends short empties the
+    // results, in the given order first; a failure shows `текст`.
+    void Рассчитать(std::initializer_list<QWidget*> результаты, const std::function<void()>& проверки,
         const std::function<void(double ρ, double k)>& шаги, const QString& текст = УточнитеПараметры);
     // Rounds every value to the chosen decimals first, then writes them in the given order, so
     // a failure writes nothing.
@@ -104,22 +108,18 @@ public:
     QLabel* Текст2;
     QLabel* Текст3;
 
-    void Очистить();
-
 protected:
     using ОкноТела::ОкноТела;
     // Rows Метка6 to Метка8, 390 twips apart from `t`; fields `поле` wide from 1020, units up to `край`.
     void РезультатыТела(double t, double поле, double край);
-    // `тело` gives the body ({объем, площадь}), or nullopt where a check of the window's own
-    // has already answered; its mass, volume and area are written rounded.
-    template <class F> void ЗаписатьТело(F тело)
+    // After `проверки` (as for Рассчитать), `тело` gives the body ({объем, площадь}); its mass,
+    // volume and area are written rounded.
+    template <class F> void ЗаписатьТело(const std::function<void()>& проверки, F тело)
     {
-        Рассчитать({ Масса, Объем, Площадь }, [&](double ρ, double k) {
-            const std::optional т = тело();
-            if (!т)
-                return;
+        Рассчитать({ Масса, Объем, Площадь }, проверки, [&](double ρ, double k) {
+            const auto т = тело();
             ЗаписатьОкруглённые(
-                { { Масса, solids::Масса(т->объем, ρ, k) }, { Объем, т->объем }, { Площадь, т->площадь } });
+                { { Масса, solids::Масса(т.объем, ρ, k) }, { Объем, т.объем }, { Площадь, т.площадь } });
             ПодписатьЕдиницы(Текст1, Текст2, Текст3);
         });
     }

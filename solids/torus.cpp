@@ -1,6 +1,5 @@
 #include "solids/torus.h"
 
-#include "platform/messages.h"
 #include "platform/number.h"
 #include "platform/system.h"
 #include "platform/windows.h"
@@ -49,15 +48,16 @@ using platform::Твипы;
 
 void Форма38::AAA()
 {
-    if (Пусто(d) && Пусто(R))
-        return;
-    Рассчитать({ M, V, S }, [this](double ρ, double k) {
-        if (Число(d) / 2 > Число(R)) {
-            platform::СообщениеОбОшибке(QStringLiteral(
-                "Радиус вращения должен быть больше чем\rполовина диаметра вращающегося круга!"));
-            R->setFocus();
-            return;
-        }
+    auto проверки = [this] {
+        if (Пусто(d) && Пусто(R))
+            kit::Остановить();
+    };
+    Рассчитать({ M, V, S }, проверки, [this](double ρ, double k) {
+        if (Число(d) / 2 > Число(R))
+            kit::Отказать(
+                QStringLiteral(
+                    "Радиус вращения должен быть больше чем\rполовина диаметра вращающегося круга!"),
+                R);
         const auto тор = РассчитатьТор(Число(d), Число(R));
         ЗаписатьОкруглённые({ { V, тор.объем }, { S, тор.площадь }, { M, solids::Масса(тор.объем, ρ, k) } });
     });

@@ -1,7 +1,6 @@
 // The plane-figure windows: their formulas as tables, and the nine windows driven as a person
 // would (typing, clicking options, choosing decimals, double-clicking results), asserting on
 // what a person sees: field texts, captions, letter colours, message boxes and the focus.
-#include "tests/support/test_main.h"
 #include "figures/circle_ring.h"
 #include "figures/circle_sector.h"
 #include "figures/circle_segment.h"
@@ -12,9 +11,12 @@
 #include "figures/rhombus.h"
 #include "figures/right_triangle.h"
 #include "figures/triangle.h"
+#include "platform/application.h"
 #include "platform/number.h"
 #include "tests/support/support.h"
+#include "tests/support/test_main.h"
 
+#include <QClipboard>
 #include <QtTest>
 #include <functional>
 
@@ -425,53 +427,52 @@ private slots:
         QTest::addColumn<Пары>("bad");
         QTest::addColumn<QString>("message");
         QTest::addColumn<QString>("focus"); // empty: stays where it was
-        QTest::addColumn<bool>("emptied");
-        // Refused by a check of the window: its message, nothing changed.
+        // Refused by a check of the window: its message, the focus in the refused input.
         // clang-format off
-        QTest::newRow("triangle side too long") << "Форма20" << Пары { "a=3", "b=4", "c=5" } << Пары { "a=8", "c=4", "b=3" } << QStringLiteral("Сумма 2 сторон не может быть меньше третьей!") << "a" << false;
-        QTest::newRow("triangle C over 180") << "Форма20" << Пары { "Опция2=click", "a=3", "b=4", "c=90" } << Пары { "c=180,5" } << QStringLiteral("Угол не должен превышать 180°") << "c" << false;
-        QTest::newRow("triangle B over 180") << "Форма20" << Пары { "Опция3=click", "a=2", "b=60", "c=60" } << Пары { "b=181" } << QStringLiteral("Угол не должен превышать 180°") << "b" << false;
-        QTest::newRow("triangle C over 180, way 3") << "Форма20" << Пары { "Опция3=click", "a=2", "b=60", "c=60" } << Пары { "c=181" } << QStringLiteral("Угол не должен превышать 180°") << "c" << false;
-        QTest::newRow("triangle angles over 180") << "Форма20" << Пары { "Опция3=click", "a=2", "b=60", "c=60" } << Пары { "b=100", "c=81" } << QStringLiteral("Сумма углов не должна превышать 180°") << "b" << false;
-        QTest::newRow("segment chord 2R") << "Форма21" << Пары { "a=10", "b=10" } << Пары { "a=20" } << QStringLiteral("Хорда должна быть менее 2 радиусов!") << "a" << false;
-        QTest::newRow("segment height R") << "Форма21" << Пары { "Опция2=click", "a=5", "b=10" } << Пары { "a=10" } << QStringLiteral("Высота не должна превышать радиуса!") << "a" << false;
-        QTest::newRow("segment height half the chord") << "Форма21" << Пары { "Опция3=click", "a=16", "b=4" } << Пары { "b=8" } << QStringLiteral("Хорда должна быть более 2 высот!") << "a" << false;
-        QTest::newRow("segment angle over 180") << "Форма21" << Пары { "Опция6=click", "a=60", "b=2" } << Пары { "a=181" } << QStringLiteral("Угол должен быть не более 180° !") << "a" << false;
-        QTest::newRow("right angle 90") << "Форма36" << Пары { "Текст1=3", "Текст2=45" } << Пары { "Текст2=90" } << QStringLiteral("Уточните значение угла.") + "\r" + QStringLiteral("Он должен быть менее 90°!") << "Текст2" << false;
-        QTest::newRow("right leg = hypotenuse") << "Форма36" << Пары { "Опция4=click", "Текст1=3", "Текст2=5" } << Пары { "Текст2=3" } << QStringLiteral("Уточните значение параметров.") + "\r" + QStringLiteral("Катет должен быть меньше гипотенузы!") << "Текст1" << false;
-        QTest::newRow("ring inner larger") << "Форма34" << Пары { "Опция4=click", "Текст1=10", "Текст4=6" } << Пары { "Текст1=5" } << QStringLiteral("Внутренний не может быть больше наружнего!") << "Текст1" << false;
-        QTest::newRow("sector 400°") << "Форма37" << Пары { "Текст1=10", "Текст2=90" } << Пары { "Текст2=400" } << QStringLiteral("Угол не  должен быть более 360°!") << "Текст2" << false;
-        QTest::newRow("sector chord 20,0001") << "Форма37" << Пары { "Опция2=click", "Текст1=10", "Текст2=10" } << Пары { "Текст2=20,0001" } << QStringLiteral("Хорда должна быть менее 2 радиусов!") << "Текст2" << false;
-        QTest::newRow("sector chord and 360°") << "Форма37" << Пары { "Опция3=click", "Текст1=10", "Текст2=60" } << Пары { "Текст2=360" } << QStringLiteral("Угол должен быть менее 360°!") << "Текст2" << false;
-        QTest::newRow("parallelogram 91°") << "Форма50" << Пары { "Текст1=10", "Текст2=60", "Текст3=30" } << Пары { "Текст2=91" } << QStringLiteral("Угол не должен превышать 90°") << "Текст2" << false;
+        QTest::newRow("triangle side too long") << "Форма20" << Пары { "a=3", "b=4", "c=5" } << Пары { "a=8", "c=4", "b=3" } << QStringLiteral("Сумма 2 сторон не может быть меньше третьей!") << "a";
+        QTest::newRow("triangle C over 180") << "Форма20" << Пары { "Опция2=click", "a=3", "b=4", "c=90" } << Пары { "c=180,5" } << QStringLiteral("Угол не должен превышать 180°") << "c";
+        QTest::newRow("triangle B over 180") << "Форма20" << Пары { "Опция3=click", "a=2", "b=60", "c=60" } << Пары { "b=181" } << QStringLiteral("Угол не должен превышать 180°") << "b";
+        QTest::newRow("triangle C over 180, way 3") << "Форма20" << Пары { "Опция3=click", "a=2", "b=60", "c=60" } << Пары { "c=181" } << QStringLiteral("Угол не должен превышать 180°") << "c";
+        QTest::newRow("triangle angles over 180") << "Форма20" << Пары { "Опция3=click", "a=2", "b=60", "c=60" } << Пары { "b=100", "c=81" } << QStringLiteral("Сумма углов не должна превышать 180°") << "b";
+        QTest::newRow("segment chord 2R") << "Форма21" << Пары { "a=10", "b=10" } << Пары { "a=20" } << QStringLiteral("Хорда должна быть менее 2 радиусов!") << "a";
+        QTest::newRow("segment height R") << "Форма21" << Пары { "Опция2=click", "a=5", "b=10" } << Пары { "a=10" } << QStringLiteral("Высота не должна превышать радиуса!") << "a";
+        QTest::newRow("segment height half the chord") << "Форма21" << Пары { "Опция3=click", "a=16", "b=4" } << Пары { "b=8" } << QStringLiteral("Хорда должна быть более 2 высот!") << "a";
+        QTest::newRow("segment angle over 180") << "Форма21" << Пары { "Опция6=click", "a=60", "b=2" } << Пары { "a=181" } << QStringLiteral("Угол должен быть не более 180° !") << "a";
+        QTest::newRow("right angle 90") << "Форма36" << Пары { "Текст1=3", "Текст2=45" } << Пары { "Текст2=90" } << QStringLiteral("Уточните значение угла.") + "\r" + QStringLiteral("Он должен быть менее 90°!") << "Текст2";
+        QTest::newRow("right leg = hypotenuse") << "Форма36" << Пары { "Опция4=click", "Текст1=3", "Текст2=5" } << Пары { "Текст2=3" } << QStringLiteral("Уточните значение параметров.") + "\r" + QStringLiteral("Катет должен быть меньше гипотенузы!") << "Текст1";
+        QTest::newRow("ring inner larger") << "Форма34" << Пары { "Опция4=click", "Текст1=10", "Текст4=6" } << Пары { "Текст1=5" } << QStringLiteral("Внутренний не может быть больше наружнего!") << "Текст1";
+        QTest::newRow("sector 400°") << "Форма37" << Пары { "Текст1=10", "Текст2=90" } << Пары { "Текст2=400" } << QStringLiteral("Угол не  должен быть более 360°!") << "Текст2";
+        QTest::newRow("sector chord 20,0001") << "Форма37" << Пары { "Опция2=click", "Текст1=10", "Текст2=10" } << Пары { "Текст2=20,0001" } << QStringLiteral("Хорда должна быть менее 2 радиусов!") << "Текст2";
+        QTest::newRow("sector chord and 360°") << "Форма37" << Пары { "Опция3=click", "Текст1=10", "Текст2=60" } << Пары { "Текст2=360" } << QStringLiteral("Угол должен быть менее 360°!") << "Текст2";
+        QTest::newRow("parallelogram 91°") << "Форма50" << Пары { "Текст1=10", "Текст2=60", "Текст3=30" } << Пары { "Текст2=91" } << QStringLiteral("Угол не должен превышать 90°") << "Текст2";
         // clang-format on
-        // Values no figure answers: the window's text, every result emptied.
+        // Values no figure answers: the window's text.
         // clang-format off
-        QTest::newRow("triangle a = b + c") << "Форма20" << Пары { "a=3", "b=4", "c=5" } << Пары { "a=2", "b=1", "c=1" } << Ошибка << "" << true;
-        QTest::newRow("triangle sides along a line") << "Форма20" << Пары { "Опция2=click", "a=3", "b=4", "c=90" } << Пары { "c=180" } << Ошибка << "" << true;
-        QTest::newRow("triangle third angle 7E-15") << "Форма20" << Пары { "Опция3=click", "a=2", "b=60", "c=60" } << Пары { "b=116,1", "c=63,9" } << Ошибка << "" << true;
-        QTest::newRow("triangle no number") << "Форма20" << Пары { "a=3", "b=4", "c=5" } << Пары { "b=," } << Ошибка << "" << true;
-        QTest::newRow("segment 0° and chord") << "Форма21" << Пары { "Опция4=click", "a=60", "b=10" } << Пары { "a=0" } << Ошибка << "" << true;
-        QTest::newRow("segment empty") << "Форма21" << Пары { "a=10", "b=10" } << Пары { "b=" } << Ошибка << "" << true;
-        QTest::newRow("right second leg 0") << "Форма36" << Пары { "Опция3=click", "Текст1=3", "Текст2=4" } << Пары { "Текст2=0" } << Уточните << "Текст1" << true;
-        QTest::newRow("right opposite angle 0") << "Форма36" << Пары { "Опция2=click", "Текст1=3", "Текст2=45" } << Пары { "Текст2=0" } << Уточните << "Текст1" << true;
-        QTest::newRow("circle diameter empty") << "Форма34" << Пары { "Текст1=10" } << Пары { "Текст1=" } << QStringLiteral("Уточните значение диаметра") << "Текст1" << true;
-        QTest::newRow("circle radius empty") << "Форма34" << Пары { "Опция2=click", "Текст1=10" } << Пары { "Текст1=" } << QStringLiteral("Уточните значение радиуса") << "Текст1" << true;
-        QTest::newRow("ring diameters, inner empty") << "Форма34" << Пары { "Опция4=click", "Текст1=10", "Текст4=6" } << Пары { "Текст4=" } << QStringLiteral("Уточните значения диаметров") << "Текст1" << true;
-        QTest::newRow("ring radii, inner empty") << "Форма34" << Пары { "Опция4=click", "Опция2=click", "Текст1=10", "Текст4=6" } << Пары { "Текст4=" } << QStringLiteral("Уточните значения радиусов") << "Текст1" << true;
-        QTest::newRow("rectangle width empty") << "Форма35" << Пары { "Текст1=4", "Текст2=3" } << Пары { "Текст2=" } << Уточните << "Текст1" << true;
-        QTest::newRow("sector chord and 0°") << "Форма37" << Пары { "Опция3=click", "Текст1=10", "Текст2=60" } << Пары { "Текст2=0" } << Ошибка << "Текст1" << true;
-        QTest::newRow("sector radius and chord 0") << "Форма37" << Пары { "Опция2=click", "Текст1=10", "Текст2=10" } << Пары { "Текст1=0", "Текст2=0" } << Ошибка << "Текст1" << true;
-        QTest::newRow("ellipse axes 0") << "Форма58" << Пары { "Текст1=10", "Текст2=6" } << Пары { "Текст1=0", "Текст2=0" } << Ошибка << "" << true;
-        QTest::newRow("parallelogram 0°") << "Форма50" << Пары { "Текст1=10", "Текст2=60", "Текст3=30" } << Пары { "Текст2=0" } << Ошибка << "Текст3" << true;
-        QTest::newRow("parallelogram negative base") << "Форма50" << Пары { "Текст1=10", "Текст2=60", "Текст3=30" } << Пары { "Текст2=30", "Текст3=15" } << Ошибка << "Текст3" << true;
-        QTest::newRow("rhombus d1 0") << "Форма51" << Пары { "Текст1=6", "Текст2=8" } << Пары { "Текст1=0" } << Ошибка << "Текст1" << true;
-        QTest::newRow("rhombus d2 0") << "Форма51" << Пары { "Текст1=6", "Текст2=8" } << Пары { "Текст2=0" } << Ошибка << "Текст1" << true;
-        QTest::newRow("rhombus no number") << "Форма51" << Пары { "Текст1=6", "Текст2=8" } << Пары { "Текст2=." } << Ошибка << "Текст1" << true;
+        QTest::newRow("triangle a = b + c") << "Форма20" << Пары { "a=3", "b=4", "c=5" } << Пары { "a=2", "b=1", "c=1" } << Ошибка << "";
+        QTest::newRow("triangle sides along a line") << "Форма20" << Пары { "Опция2=click", "a=3", "b=4", "c=90" } << Пары { "c=180" } << Ошибка << "";
+        QTest::newRow("triangle third angle 7E-15") << "Форма20" << Пары { "Опция3=click", "a=2", "b=60", "c=60" } << Пары { "b=116,1", "c=63,9" } << Ошибка << "";
+        QTest::newRow("triangle no number") << "Форма20" << Пары { "a=3", "b=4", "c=5" } << Пары { "b=," } << Ошибка << "";
+        QTest::newRow("segment 0° and chord") << "Форма21" << Пары { "Опция4=click", "a=60", "b=10" } << Пары { "a=0" } << Ошибка << "";
+        QTest::newRow("segment empty") << "Форма21" << Пары { "a=10", "b=10" } << Пары { "b=" } << Ошибка << "";
+        QTest::newRow("right second leg 0") << "Форма36" << Пары { "Опция3=click", "Текст1=3", "Текст2=4" } << Пары { "Текст2=0" } << Уточните << "Текст1";
+        QTest::newRow("right opposite angle 0") << "Форма36" << Пары { "Опция2=click", "Текст1=3", "Текст2=45" } << Пары { "Текст2=0" } << Уточните << "Текст1";
+        QTest::newRow("circle diameter empty") << "Форма34" << Пары { "Текст1=10" } << Пары { "Текст1=" } << QStringLiteral("Уточните значение диаметра") << "Текст1";
+        QTest::newRow("circle radius empty") << "Форма34" << Пары { "Опция2=click", "Текст1=10" } << Пары { "Текст1=" } << QStringLiteral("Уточните значение радиуса") << "Текст1";
+        QTest::newRow("ring diameters, inner empty") << "Форма34" << Пары { "Опция4=click", "Текст1=10", "Текст4=6" } << Пары { "Текст4=" } << QStringLiteral("Уточните значения диаметров") << "Текст1";
+        QTest::newRow("ring radii, inner empty") << "Форма34" << Пары { "Опция4=click", "Опция2=click", "Текст1=10", "Текст4=6" } << Пары { "Текст4=" } << QStringLiteral("Уточните значения радиусов") << "Текст1";
+        QTest::newRow("rectangle width empty") << "Форма35" << Пары { "Текст1=4", "Текст2=3" } << Пары { "Текст2=" } << Уточните << "Текст1";
+        QTest::newRow("sector chord and 0°") << "Форма37" << Пары { "Опция3=click", "Текст1=10", "Текст2=60" } << Пары { "Текст2=0" } << Ошибка << "Текст1";
+        QTest::newRow("sector radius and chord 0") << "Форма37" << Пары { "Опция2=click", "Текст1=10", "Текст2=10" } << Пары { "Текст1=0", "Текст2=0" } << Ошибка << "Текст1";
+        QTest::newRow("ellipse axes 0") << "Форма58" << Пары { "Текст1=10", "Текст2=6" } << Пары { "Текст1=0", "Текст2=0" } << Ошибка << "";
+        QTest::newRow("parallelogram 0°") << "Форма50" << Пары { "Текст1=10", "Текст2=60", "Текст3=30" } << Пары { "Текст2=0" } << Ошибка << "Текст3";
+        QTest::newRow("parallelogram negative base") << "Форма50" << Пары { "Текст1=10", "Текст2=60", "Текст3=30" } << Пары { "Текст2=30", "Текст3=15" } << Ошибка << "Текст3";
+        QTest::newRow("rhombus d1 0") << "Форма51" << Пары { "Текст1=6", "Текст2=8" } << Пары { "Текст1=0" } << Ошибка << "Текст1";
+        QTest::newRow("rhombus d2 0") << "Форма51" << Пары { "Текст1=6", "Текст2=8" } << Пары { "Текст2=0" } << Ошибка << "Текст1";
+        QTest::newRow("rhombus no number") << "Форма51" << Пары { "Текст1=6", "Текст2=8" } << Пары { "Текст2=." } << Ошибка << "Текст1";
         // clang-format on
     }
-    // A refused value shows its message, takes the focus and changes no field; a run that fails
-    // shows the window's text and leaves no result on screen.
+    // A refused value shows its message and takes the focus, a run that fails shows the window's
+    // text; either way no result stays beside the values it does not belong to.
     void badValues()
     {
         QFETCH(QString, window);
@@ -479,7 +480,6 @@ private slots:
         QFETCH(Пары, bad);
         QFETCH(QString, message);
         QFETCH(QString, focus);
-        QFETCH(bool, emptied);
         Boxes boxes;
         QWidget* w = Посчитано(window, good);
         QVERIFY(w);
@@ -491,38 +491,112 @@ private slots:
         QCOMPARE(boxes.lastText(), message);
         QCOMPARE(boxes.lastTitle(), Извините);
         QCOMPARE(boxes.all.last().значок, platform::Значок::Информация);
-        QCOMPARE(Тексты(w, Результаты(window)), emptied ? Пустые(before.size()) : before);
+        QCOMPARE(Тексты(w, Результаты(window)), Пустые(before.size()));
         QCOMPARE(w->focusWidget(), focus.isEmpty() ? прежний : Поле(w, focus));
     }
 
-    void emptyInputEndsSilently_data()
+    // A run that ends short, by a refusal, a failure or a silent stop on an emptied input, leaves
+    // no result beside the values it does not belong to, whatever started it.
+    void endingShortEmptiesResults_data()
     {
         QTest::addColumn<QString>("window");
         QTest::addColumn<Пары>("good");
-        QTest::addColumn<Пары>("empty");
-        QTest::newRow("parallelogram height") << "Форма50" << Пары { "Текст1=10", "Текст2=60", "Текст3=30" }
-                                              << Пары { "Текст1=", "Комманда1=click" };
-        QTest::newRow("parallelogram length, decimals")
-            << "Форма50" << Пары { "Текст1=10", "Текст2=60", "Текст3=30" } << Пары { "Текст3=", "Комбо1=2" };
-        QTest::newRow("rhombus d2") << "Форма51" << Пары { "Текст1=6", "Текст2=8" }
-                                    << Пары { "Текст2=", "Комманда1=click" };
-        QTest::newRow("rhombus d1, decimals")
-            << "Форма51" << Пары { "Текст1=6", "Текст2=8" } << Пары { "Текст1=", "Комбо1=5" };
+        QTest::addColumn<Пары>("shown"); // after the good run
+        QTest::addColumn<Пары>("then");
+        QTest::addColumn<QString>("message"); // empty: no box
+        QTest::addColumn<QString>("focus");
+        const QString девятки(308, QLatin1Char('9'));
+        // clang-format off
+        QTest::newRow("ring refused") << "Форма34" << Пары { "Опция4=click", "Текст1=10", "Текст4=10,0" } << Пары { "Текст2=0", "Текст3=31,416" }
+            << Пары { "Текст1=5", "Текст4=6", "Комманда1=click" } << QStringLiteral("Внутренний не может быть больше наружнего!") << "Текст1";
+        QTest::newRow("ring refused on decimals") << "Форма34" << Пары { "Опция4=click", "Текст1=10", "Текст4=10,0" } << Пары { "Текст3=31,416" }
+            << Пары { "Текст1=5", "Текст4=6", "Комбо1=2" } << QStringLiteral("Внутренний не может быть больше наружнего!") << "Текст1";
+        QTest::newRow("parallelogram height emptied") << "Форма50" << Пары { "Текст1=10", "Текст2=60", "Текст3=30" } << Пары { "Текст10=242,265" }
+            << Пары { "Текст1=", "Комманда1=click" } << "" << "Текст1";
+        QTest::newRow("parallelogram length emptied, decimals") << "Форма50" << Пары { "Текст1=10", "Текст2=60", "Текст3=30" } << Пары { "Текст10=242,265" }
+            << Пары { "Текст3=", "Комбо1=2" } << "" << "Текст1";
+        QTest::newRow("parallelogram of 308 nines, decimals") << "Форма50" << Пары { "Текст1=10", "Текст2=60", "Текст3=30" } << Пары { "Текст10=242,265" }
+            << Пары { "Текст3=" + девятки, "Текст1=" + девятки, "Комбо1=2" } << Ошибка << "Текст3";
+        QTest::newRow("rhombus d2 emptied") << "Форма51" << Пары { "Текст1=6", "Текст2=8" } << Пары { "Текст9=24" }
+            << Пары { "Текст2=", "Комманда1=click" } << "" << "Текст1";
+        QTest::newRow("rhombus d1 emptied, decimals") << "Форма51" << Пары { "Текст1=6", "Текст2=8" } << Пары { "Текст9=24" }
+            << Пары { "Текст1=", "Комбо1=5" } << "" << "Текст1";
+        QTest::newRow("circle of 308 nines") << "Форма34" << Пары { "Текст1=10" } << Пары { "Текст2=78,54" }
+            << Пары { "Текст1=" + девятки, "Комманда1=click" } << QStringLiteral("Уточните значение диаметра") << "Текст1";
+        QTest::newRow("triangle of 308 nines, decimals") << "Форма20" << Пары { "a=3", "b=4", "c=5" } << Пары { "AA=36,87" }
+            << Пары { "a=" + девятки, "b=" + девятки, "c=" + девятки, "Комбо1=1" } << Ошибка << "";
+        QTest::newRow("ellipse of 308 nines") << "Форма58" << Пары { "Текст1=10", "Текст2=6" } << Пары { "Текст4=47,124" }
+            << Пары { "Текст1=" + девятки, "Комманда1=click" } << Ошибка << "";
+        // clang-format on
     }
-    void emptyInputEndsSilently()
+    void endingShortEmptiesResults()
     {
         QFETCH(QString, window);
         QFETCH(Пары, good);
-        QFETCH(Пары, empty);
+        QFETCH(Пары, shown);
+        QFETCH(Пары, then);
+        QFETCH(QString, message);
+        QFETCH(QString, focus);
+        const int пойманоПрежде = platform::ПойманоИсключений();
         Boxes boxes;
         QWidget* w = Посчитано(window, good);
         QVERIFY(w);
-        const QStringList before = Тексты(w, Результаты(window));
+        for (const QString& пара : shown)
+            QCOMPARE(testing::text(Поле(w, пара.section('=', 0, 0))), пара.section('=', 1));
         Поле(w, "Комманда1")->setFocus();
-        Выполнить(w, empty);
+        Выполнить(w, then);
+        QCOMPARE(boxes.count(), message.isEmpty() ? 0 : 1);
+        QCOMPARE(boxes.lastText(), message);
+        QCOMPARE(Тексты(w, Результаты(window)), Пустые(Результаты(window).size()));
+        if (!focus.isEmpty())
+            QCOMPARE(w->focusWidget(), Поле(w, focus));
+        QCOMPARE(platform::ПойманоИсключений(), пойманоПрежде);
+    }
+
+    // A result takes no typed, pasted or dropped text, and hands back what it shows.
+    void resultsTakeNoText_data()
+    {
+        QTest::addColumn<QString>("window");
+        QTest::addColumn<Пары>("good");
+        // clang-format off
+        QTest::newRow("triangle") << "Форма20" << Пары { "a=3", "b=4", "c=5" };
+        QTest::newRow("segment") << "Форма21" << Пары { "a=10", "b=10" };
+        QTest::newRow("right triangle") << "Форма36" << Пары { "Текст1=3", "Текст2=45" };
+        QTest::newRow("ring") << "Форма34" << Пары { "Опция4=click", "Текст1=10", "Текст4=6" };
+        QTest::newRow("rectangle") << "Форма35" << Пары { "Текст1=4", "Текст2=3" };
+        QTest::newRow("sector") << "Форма37" << Пары { "Текст1=10", "Текст2=90" };
+        QTest::newRow("ellipse") << "Форма58" << Пары { "Текст1=10", "Текст2=6" };
+        QTest::newRow("parallelogram") << "Форма50" << Пары { "Текст1=10", "Текст2=60", "Текст3=30" };
+        QTest::newRow("rhombus") << "Форма51" << Пары { "Текст1=6", "Текст2=8" };
+        // clang-format on
+    }
+    void resultsTakeNoText()
+    {
+        QFETCH(QString, window);
+        QFETCH(Пары, good);
+        Boxes boxes;
+        QWidget* w = Посчитано(window, good);
+        QVERIFY(w);
+        for (const QString& имя : Результаты(window)) {
+            auto* поле = testing::child<QLineEdit>(w, имя);
+            const QString было = поле->text();
+            поле->setFocus();
+            testing::key(поле, Qt::Key_Home);
+            testing::type(поле, "9");
+            testing::key(поле, Qt::Key_Delete, "\x7f");
+            testing::key(поле, Qt::Key_End);
+            testing::key(поле, Qt::Key_Backspace, "\b");
+            QCOMPARE(поле->text(), было);
+            const QStringList вошло = testing::waysIn(поле, "12");
+            QVERIFY2(вошло.isEmpty(), qPrintable(имя + " takes text by " + вошло.join(", ")));
+            testing::key(поле, Qt::Key_A, "\x01", Qt::ControlModifier);
+            QGuiApplication::clipboard()->setText("12");
+            testing::key(поле, Qt::Key_V, "\x16", Qt::ControlModifier);
+            QCOMPARE(поле->text(), было);
+            testing::doubleClick(поле);
+            QCOMPARE(testing::registerX(), было);
+        }
         QCOMPARE(boxes.count(), 0);
-        QCOMPARE(Тексты(w, Результаты(window)), before);
-        QCOMPARE(w->focusWidget(), Поле(w, "Текст1"));
     }
 
     void ways_data()

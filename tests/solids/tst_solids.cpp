@@ -1,7 +1,8 @@
 // The solids windows: their formulas as tables, and the ten windows driven as a person would
 // (typing, choosing list items, clicking, double-clicking), asserting on what a person sees.
-#include "tests/support/test_main.h"
 #include "main/main_window.h"
+#include "platform/application.h"
+#include "platform/field_start.h"
 #include "platform/number.h"
 #include "platform/windows.h"
 #include "solids/box.h"
@@ -17,6 +18,8 @@
 #include "solids/sphere.h"
 #include "solids/torus.h"
 #include "tests/support/support.h"
+#include "tests/support/test_main.h"
+#include "tool_window/compute.h"
 
 #include <QClipboard>
 #include <QMenu>
@@ -84,6 +87,37 @@ void Проверить(QWidget* w, const Пары& ожидаемые)
         QVERIFY2(поле, qPrintable(имя));
         QCOMPARE(testing::text(поле), пара.section(QLatin1Char('='), 1));
     }
+}
+
+// What the field draws holds its number's sign, every digit before the comma and its exponent:
+// the whole text fits in the font the field draws it with, or the shortened text drawn in its
+// place keeps them.
+bool ВидныЦелаяЧастьИПорядок(const QLineEdit* поле)
+{
+    const int рамка = поле->hasFrame() ? поле->style()->pixelMetric(QStyle::PM_DefaultFrameWidth) : 0;
+    const int место = поле->contentsRect().width() - 2 * рамка - 4;
+    auto умещается
+        = [&](const QString& t) { return QFontMetrics(поле->font()).horizontalAdvance(t) <= место; };
+    const QString текст = поле->text();
+    if (умещается(текст))
+        return true;
+    const QString показ = platform::КороткаяЗапись(текст, умещается);
+    const QString порядок = текст.contains('E') ? текст.mid(текст.indexOf('E')) : QString();
+    const bool видны = умещается(показ) && показ.startsWith(текст.section(',', 0, 0) + ',')
+        && показ.endsWith(QStringLiteral("…") + порядок);
+    if (!видны)
+        qWarning("%s draws %s for %s", qPrintable(поле->objectName()), qPrintable(показ), qPrintable(текст));
+    return видны;
+}
+
+// The window's results that show a text.
+QStringList Непустые(QWidget* w)
+{
+    QStringList непустые;
+    for (QLineEdit* поле : w->findChildren<QLineEdit*>())
+        if (kit::ЭтоРезультат(поле) && !поле->text().isEmpty())
+            непустые << поле->objectName() + "=" + поле->text();
+    return непустые;
 }
 
 Форма1* ГлавноеОкно()
@@ -551,7 +585,8 @@ private slots:
             << (пятьПустых + Пары { "b=", "a=40", "h=25", "R=50" }) << "";
         QTest::newRow("prism h emptied")
             << "Форма19" << Пары { "D1=100" } << Пары { "h=" } << "Ошибка"
-            << "Укажите толщину N-угольника" << Пары { "Sпол=60000", "L=100" } << "h";
+            << "Укажите толщину N-угольника"
+            << Пары { "L=", "Угол=", "D2=", "M=", "Sосн=", "Sбок=", "Sпол=", "Объем=", "D1=100" } << "h";
         QTest::newRow("prism lone comma")
             << "Форма19" << Пары { "D1=100" } << Пары { "D1=," } << Извините << "Ошибка в выборе параметров"
             << Пары { "L=", "Угол=", "D2=", "M=", "Sосн=", "Sбок=", "Sпол=", "Объем=", "Текст1= кг " } << "";
@@ -561,9 +596,20 @@ private slots:
         QTest::newRow("torus d/2 > R")
             << "Форма38" << Пары { "R=100", "d=20" } << Пары { "R=5" } << Извините
             << "Радиус вращения должен быть больше чем\rполовина диаметра вращающегося круга!"
-            << Пары { "V=197392,088", "S=39478,418", "M=0,336" } << "R";
+            << Пары { "V=", "S=", "M=" } << "R";
         QTest::newRow("torus R emptied") << "Форма38" << Пары { "R=100", "d=20" } << Пары { "R=" } << Извините
                                          << Уточните << Пары { "V=", "S=", "M=" } << "";
+        const QString девятки(308, QLatin1Char('9'));
+        QTest::newRow("box of 308 nines")
+            << "Форма3" << куб << Пары { "Длина=" + девятки, "Ширина=" + девятки, "Высота=" + девятки }
+            << Извините << Уточните << пустыеКуба << "";
+        QTest::newRow("cone of 308 nines")
+            << "Форма5" << Пары { "Диаметр=30", "Диаметр0=10", "Длина=40" }
+            << Пары { "Диаметр=" + девятки, "Длина=" + девятки } << Извините << Уточните
+            << Пары { "Масса=", "Площадь=", "Угол=", "Объем=" } << "";
+        QTest::newRow("prism of 308 nines")
+            << "Форма19" << Пары { "D1=100" } << Пары { "D1=" + девятки } << Извините
+            << "Ошибка в выборе параметров" << Пары { "L=", "M=" } << "";
         QTest::newRow("torus density comma") << "Форма38" << Пары { "R=100", "d=20" } << Пары { "Комбо1=," }
                                              << Извините << Уточните << Пары { "V=", "S=", "M=" } << "";
     }
@@ -576,6 +622,7 @@ private slots:
         QFETCH(QString, message);
         QFETCH(Пары, after);
         QFETCH(QString, focus);
+        const int пойманоПрежде = platform::ПойманоИсключений();
         Boxes boxes;
         QWidget* w = Открыть(window);
         if (!first.isEmpty()) {
@@ -590,8 +637,51 @@ private slots:
         QCOMPARE(boxes.lastText(), message);
         QCOMPARE(boxes.all.last().значок, platform::Значок::Информация);
         Проверить(w, after);
+        // No result of an earlier run stays beside the values the box refused.
+        QCOMPARE(Непустые(w), QStringList());
         if (!focus.isEmpty())
             QCOMPARE(w->focusWidget(), Поле(w, focus));
+        QCOMPARE(platform::ПойманоИсключений(), пойманоПрежде);
+    }
+
+    // A run with nothing to compute ends silently, whatever starts it, and leaves no result of an
+    // earlier run beside the emptied inputs.
+    void emptiedInputsEmptyResults_data()
+    {
+        QTest::addColumn<QString>("window");
+        QTest::addColumn<Пары>("first");
+        QTest::addColumn<Пары>("emptied");
+        QTest::addColumn<QString>("start"); // "name=value": a list item chosen, or a click
+        // clang-format off
+        QTest::newRow("box") << "Форма3" << Пары { "Длина=100", "Ширина=100", "Высота=100" } << Пары { "Длина=", "Ширина=", "Высота=" } << "Комманда1=click";
+        QTest::newRow("box, unit") << "Форма3" << Пары { "Длина=100", "Ширина=100", "Высота=100" } << Пары { "Длина=", "Ширина=", "Высота=" } << "Комбо2=см";
+        QTest::newRow("cylinder") << "Форма4" << Пары { "Диаметр=10", "Длина=100" } << Пары { "Диаметр=", "Длина=" } << "Комманда1=click";
+        QTest::newRow("pipe back to cylinder") << "Форма4" << Пары { "Опция2=click", "Диаметр=10", "Диаметр_в=8", "Длина=100" } << Пары { "Диаметр=", "Длина=" } << "Опция1=click";
+        QTest::newRow("cone") << "Форма5" << Пары { "Диаметр=30", "Диаметр0=10", "Длина=40" } << Пары { "Диаметр=", "Длина=" } << "Комманда1=click";
+        QTest::newRow("sphere, decimals") << "Форма6" << Пары { "Диаметр=100" } << Пары { "Диаметр=" } << "Комбо3=5";
+        QTest::newRow("pyramid, material") << "Форма7" << Пары { "So=400", "Sv=100", "h=30" } << Пары { "So=", "h=" } << "Комбо1=Медь";
+        QTest::newRow("segment") << "Форма8" << Пары { "R=50", "h=20" } << Пары { "R=", "h=" } << "Комманда1=click";
+        QTest::newRow("sector") << "Форма9" << Пары { "R=50", "a=40" } << Пары { "R=", "a=" } << "Комманда1=click";
+        QTest::newRow("layer") << "Форма10" << Пары { "R=50", "a=40", "h=10" } << Пары { "R=", "a=", "h=" } << "Комманда1=click";
+        QTest::newRow("prism, faces") << "Форма19" << Пары { "N=6", "D1=100" } << Пары { "D1=" } << "N=8";
+        QTest::newRow("torus") << "Форма38" << Пары { "R=100", "d=20" } << Пары { "R=", "d=" } << "Комманда1=click";
+        // clang-format on
+    }
+    void emptiedInputsEmptyResults()
+    {
+        QFETCH(QString, window);
+        QFETCH(Пары, first);
+        QFETCH(Пары, emptied);
+        QFETCH(QString, start);
+        Boxes boxes;
+        QWidget* w = Открыть(window);
+        Заполнить(w, first);
+        testing::click(Поле(w, "Комманда1"));
+        QVERIFY(!Непустые(w).isEmpty());
+        Заполнить(w, emptied);
+        Заполнить(w, { start });
+        QCOMPARE(boxes.count(), 0);
+        QCOMPARE(Непустые(w), QStringList());
     }
 
     // With every input empty, "Считать" and the lists do nothing at all.
@@ -888,7 +978,7 @@ private slots:
         testing::type(w->Объем, "9a");
         QCOMPARE(w->Объем->text(), QString("12,5"));
         testing::key(w->Объем, Qt::Key_Backspace, "\b");
-        QCOMPARE(w->Объем->text(), QString("12,"));
+        QCOMPARE(w->Объем->text(), QString("12,5"));
     }
 
     // Every filtered field of every window: no way in lets a refused character through, an
@@ -956,20 +1046,22 @@ private slots:
         QCOMPARE(boxes.count(), 0);
     }
 
-    // A result wider than its field reads from its first digit, carries the whole number as its
-    // tooltip, and hands the whole number back.
+    // A result wider than its field reads from its first digit after every run, the same one
+    // again included, carries the whole number as its tooltip, and hands the whole number back.
     void longResultShowsFromItsStart()
     {
         auto* w = testing::open<Форма8>();
         w->show();
         Заполнить(w, { "Комбо3=15", "R=50", "h=20" });
         testing::click(w->Комманда1);
+        testing::click(w->Комманда1);
+        testing::shoot(w, "segment-15-decimals");
         const QString масса = "0,427466040398451";
         QCOMPARE(w->Масса->text(), масса);
         QCOMPARE(w->Объем->text(), QString("54454,272662223"));
         for (QLineEdit* поле : { w->Масса, w->Объем }) {
-            QVERIFY(поле->fontMetrics().horizontalAdvance(поле->text()) > поле->width());
             QCOMPARE(поле->cursorPosition(), 0);
+            QVERIFY2(ВидныЦелаяЧастьИПорядок(поле), qPrintable(поле->objectName()));
             QCOMPARE(поле->toolTip(), поле->text());
         }
         testing::doubleClick(w->Масса);
@@ -978,6 +1070,25 @@ private slots:
         Заполнить(w, { "Комбо3=0" });
         QCOMPARE(w->Масса->text(), QString("0"));
         QCOMPARE(w->Масса->toolTip(), QString());
+    }
+
+    // A number in exponent form wider than its field keeps the whole number in its text and shows
+    // its exponent.
+    void longExponentShowsWhole()
+    {
+        Boxes boxes;
+        auto* w = testing::open<Форма4>();
+        w->show();
+        testing::click(w->Опция2);
+        Заполнить(w, { "Диаметр=123456,789", "Диаметр_в=100", "Длина=98765,4321" });
+        testing::click(w->Комманда1);
+        QCOMPARE(boxes.count(), 0);
+        QCOMPARE(w->Объем->text(), QString("1,18229136828101E+15"));
+        QCOMPARE(w->Объем->cursorPosition(), 0);
+        QVERIFY(ВидныЦелаяЧастьИПорядок(w->Объем));
+        testing::shoot(w, "pipe-exponent");
+        testing::doubleClick(w->Объем);
+        QCOMPARE(testing::registerX(), QString("1,18229136828101E+15"));
     }
 
     // Leaving the decimals list emptied shows the last good count again, and the computation
