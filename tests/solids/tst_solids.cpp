@@ -94,17 +94,13 @@ void Проверить(QWidget* w, const Пары& ожидаемые)
 // place keeps them.
 bool ВидныЦелаяЧастьИПорядок(const QLineEdit* поле)
 {
-    const int рамка = поле->hasFrame() ? поле->style()->pixelMetric(QStyle::PM_DefaultFrameWidth) : 0;
-    const int место = поле->contentsRect().width() - 2 * рамка - 4;
-    auto умещается
-        = [&](const QString& t) { return QFontMetrics(поле->font()).horizontalAdvance(t) <= место; };
     const QString текст = поле->text();
-    if (умещается(текст))
-        return true;
-    const QString показ = platform::КороткаяЗапись(текст, умещается);
+    const QString показ = platform::ПоказанныйТекст(поле);
+    if (показ == текст) // drawn whole: then in a font it fits at
+        return QFontMetrics(поле->font()).horizontalAdvance(текст) <= поле->contentsRect().width();
     const QString порядок = текст.contains('E') ? текст.mid(текст.indexOf('E')) : QString();
-    const bool видны = умещается(показ) && показ.startsWith(текст.section(',', 0, 0) + ',')
-        && показ.endsWith(QStringLiteral("…") + порядок);
+    const bool видны
+        = показ.startsWith(текст.section(',', 0, 0) + ',') && показ.endsWith(QStringLiteral("…") + порядок);
     if (!видны)
         qWarning("%s draws %s for %s", qPrintable(поле->objectName()), qPrintable(показ), qPrintable(текст));
     return видны;
