@@ -2,7 +2,9 @@
 
 #include "platform/messages.h"
 
+#include <QComboBox>
 #include <QEvent>
+#include <QLineEdit>
 #include <QList>
 #include <exception>
 
@@ -69,8 +71,25 @@ void Поймано()
 {
 }
 
+namespace {
+// Qt's line edit puts an input method's text even into a read-only field.
+bool ТекстВПолеТолькоДляЧтения(QObject* получатель, const QEvent* событие)
+{
+    if (событие->type() != QEvent::InputMethod)
+        return false;
+    auto* поле = qobject_cast<QLineEdit*>(получатель);
+    if (auto* список = qobject_cast<QComboBox*>(получатель))
+        поле = список->lineEdit();
+    return поле && поле->isReadOnly();
+}
+} // namespace
+
 bool Приложение::notify(QObject* получатель, QEvent* событие)
 {
+    if (ТекстВПолеТолькоДляЧтения(получатель, событие)) {
+        событие->ignore();
+        return true;
+    }
     try {
         ВводПодДоставкой ввод(получатель, ЭтоВвод(событие->type()));
         return QApplication::notify(получатель, событие);
@@ -78,7 +97,7 @@ bool Приложение::notify(QObject* получатель, QEvent* соб�
     } catch (...) {
     }
     Поймано();
-    return false;
+    return true; // the handler has had the event; it goes no further
 }
 
 int ПойманоИсключений()

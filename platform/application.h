@@ -2,7 +2,8 @@
 // a handler lets out is caught there before it can reach Qt's event loop; the general error box
 // shows and the program runs on, every window, register and memory as it was. It also knows
 // which widget a user's key, mouse, input-method or drop event is being delivered to, so a
-// field can tell the user's doing from a write by code.
+// field can tell the user's doing from a write by code. A read-only field takes no text from an
+// input method either.
 #pragma once
 
 #include <QApplication>

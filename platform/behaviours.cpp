@@ -68,6 +68,11 @@ public:
         const bool печатный = std::any_of(text.begin(), text.end(), [](QChar c) { return c.isPrint(); });
         if (!печатный && (key->modifiers() & (Qt::ControlModifier | Qt::AltModifier | Qt::MetaModifier)))
             return false;
+        // Nor does a printable one with Ctrl (some keyboards send "v" with Ctrl+V): the line edit
+        // puts no text in for it.
+        const Qt::KeyboardModifiers с = key->modifiers() & ~Qt::KeypadModifier;
+        if (с == Qt::ControlModifier || с == (Qt::ControlModifier | Qt::ShiftModifier))
+            return false;
         if (!Пропускает(handler, text))
             return true;
         *проверено = text;

@@ -67,16 +67,16 @@ public:
             Обновить();
         });
         // An identical text written again changes no text, but leaves the cursor at its end.
-        connect(поле, &QLineEdit::cursorPositionChanged, this, [this](int, int новая) {
-            if (!своеДвижение && новая != 0 && новая == this->поле->text().size()
-                && !this->поле->hasSelectedText() && !ВводПользователя(this->поле))
-                Записано();
-        });
+        // The same with the cursor already at the end: the write only takes the selection away.
+        connect(поле, &QLineEdit::cursorPositionChanged, this, [this] { ПослеДвижения(); });
+        connect(поле, &QLineEdit::selectionChanged, this, [this] { ПослеДвижения(); });
         поле->installEventFilter(this);
         поле->setProperty(СвойствоЗаписей, QVariant::fromValue<quint64>(0));
         ВНачало();
         Обновить();
     }
+
+    QString Показ() const { return показ.isNull() ? поле->text() : показ; }
 
     void Наименьший(double пункты)
     {
@@ -113,6 +113,16 @@ public:
     }
 
 private:
+    // A cursor left at the end with nothing selected, by no key or mouse of the user's, is where
+    // a write by code leaves it.
+    void ПослеДвижения()
+    {
+        const int позиция = поле->cursorPosition();
+        if (!своеДвижение && позиция != 0 && позиция == поле->text().size() && !поле->hasSelectedText()
+            && !ВводПользователя(поле))
+            Записано();
+    }
+
     void Записано()
     {
         поле->setProperty(СвойствоЗаписей, QVariant::fromValue<quint64>(ЗаписейКодом(поле) + 1));
@@ -159,11 +169,13 @@ private:
             }
             if (!Умещается(поле, f, текст)) {
                 новыйПоказ = КороткаяЗапись(текст, [&](const QString& t) { return Умещается(поле, f, t); });
-                // What must show is shown smaller still rather than cut.
-                while (размер - Шаг >= 1 && !Умещается(поле, f, новыйПоказ)) {
+                // What must show of a number is shown smaller still rather than cut.
+                while (новыйПоказ != текст && размер - Шаг >= 1 && !Умещается(поле, f, новыйПоказ)) {
                     размер -= Шаг;
                     f.setPointSizeF(размер);
                 }
+                if (новыйПоказ == текст)
+                    новыйПоказ = QString(); // no number: the line edit shows it as it is
             }
             if (размер < свой)
                 меньший = f;
@@ -232,6 +244,12 @@ void СжиматьДоШирины(QLineEdit* поле, double наименьш
 {
     ПоказыватьСНачала(поле);
     Установленный(поле)->Наименьший(наименьший);
+}
+
+QString ПоказанныйТекст(const QLineEdit* поле)
+{
+    ShowStart* показ = Установленный(const_cast<QLineEdit*>(поле));
+    return показ ? показ->Показ() : поле->text();
 }
 
 quint64 ЗаписейКодом(const QLineEdit* поле)

@@ -22,6 +22,9 @@ void ПоказыватьСНачала(QLineEdit* поле, bool подсказ
 // (6 unless set); installs ПоказыватьСНачала on a field that has none.
 void СжиматьДоШирины(QLineEdit* поле, double наименьший);
 
+// The text a person sees in the field: its own, or the shortened one drawn in its place.
+QString ПоказанныйТекст(const QLineEdit* поле);
+
 // How many times code has written the field (a setText, an identical one included) since it
 // was installed; 0 for a field without ПоказыватьСНачала.
 quint64 ЗаписейКодом(const QLineEdit* поле);

@@ -1,8 +1,8 @@
 // The tool-window kit's computing pieces: guarded arithmetic, the rounding family, the compute
 // runner, keyed tables and the decimals list.
-#include "tests/support/test_main.h"
 #include "platform/messages.h"
 #include "platform/number.h"
+#include "tests/support/test_main.h"
 #include "tests/support/warnings.h"
 #include "tool_window/compute.h"
 #include "tool_window/decimals.h"
@@ -13,7 +13,9 @@
 
 #include <QApplication>
 #include <QButtonGroup>
+#include <QClipboard>
 #include <QComboBox>
+#include <QInputMethodEvent>
 #include <QLabel>
 #include <QLineEdit>
 #include <QRadioButton>
@@ -278,6 +280,104 @@ private slots:
         QCOMPARE(показано, QStringList { QStringLiteral("Уточните параметры!") });
         QCOMPARE(полейВМоментПоказа, QStringList { QString() });
         QVERIFY(вход->hasFocus());
+    }
+
+    // A run that ends short (a refusal, a silent stop, a failure) empties every result of the
+    // window it has not written; what it wrote stays, an identical rewrite included. The refusal's
+    // own text and focus win over the run's; a stop shows nothing.
+    void shortRunEmptiesWhatItDidNotWrite_data()
+    {
+        QTest::addColumn<QString>("end");
+        QTest::addColumn<QString>("first"); // what the run writes into the first result first
+        QTest::addColumn<QStringList>("results"); // first, second, label, the other panel's
+        QTest::addColumn<QStringList>("boxes");
+        QTest::addColumn<QString>("focus");
+        const QString м = u"Масса "_s;
+        QTest::newRow("refusal, first written anew")
+            << u"refuse"_s << u"2"_s << QStringList { u"2"_s, u""_s, м, u"9"_s }
+            << QStringList { u"Внутренний не может быть больше наружнего!"_s } << u"вход2"_s;
+        QTest::newRow("refusal, first rewritten as it was")
+            << u"refuse"_s << u"31,416"_s << QStringList { u"31,416"_s, u""_s, м, u"9"_s }
+            << QStringList { u"Внутренний не может быть больше наружнего!"_s } << u"вход2"_s;
+        QTest::newRow("refusal, nothing written")
+            << u"refuse"_s << QString() << QStringList { u""_s, u""_s, м, u"9"_s }
+            << QStringList { u"Внутренний не может быть больше наружнего!"_s } << u"вход2"_s;
+        QTest::newRow("silent stop") << u"stop"_s << QString() << QStringList { u""_s, u""_s, м, u"9"_s }
+                                     << QStringList() << u"вход1"_s;
+        QTest::newRow("failure") << u"fail"_s << u"2"_s << QStringList { u"2"_s, u""_s, м, u"9"_s }
+                                 << QStringList { u"Уточните параметры!"_s } << u"вход1"_s;
+        QTest::newRow("finished") << u"finish"_s << u"2"_s
+                                  << QStringList { u"2"_s, u"7,85"_s, u"Масса 4,5 г"_s, u"9"_s }
+                                  << QStringList() << QString();
+    }
+    void shortRunEmptiesWhatItDidNotWrite()
+    {
+        QFETCH(QString, end);
+        QFETCH(QString, first);
+        QFETCH(QStringList, results);
+        QFETCH(QStringList, boxes);
+        QFETCH(QString, focus);
+        QWidget окно;
+        auto* панель = new QWidget(&окно);
+        auto* другая = new QWidget(&окно);
+        auto* вход1 = kit::Ввод(панель, u"вход1"_s, 0, 0, 1500, 315);
+        auto* вход2 = kit::Ввод(панель, u"вход2"_s, 0, 400, 1500, 315);
+        auto* первый = kit::Результат(панель, u"первый"_s, 0, 800, 1500, 315);
+        auto* второй = kit::Результат(панель, u"второй"_s, 0, 1200, 1500, 315);
+        auto* метка = kit::Надпись(панель, u"метка"_s, u"Масса 4,5 г"_s, 0, 1600, 1500, 315);
+        kit::ОтметитьРезультат(метка, u"Масса "_s);
+        auto* чужой = kit::Результат(другая, u"чужой"_s, 0, 0, 1500, 315);
+        другая->move(0, 150);
+        первый->setText(u"31,416"_s);
+        второй->setText(u"7,85"_s);
+        чужой->setText(u"9"_s);
+        окно.show();
+        QVERIFY(QTest::qWaitForWindowExposed(&окно));
+
+        QStringList показано;
+        kit::Выполнить(
+            [&] {
+                if (!first.isNull())
+                    первый->setText(first);
+                if (end == u"refuse")
+                    kit::Отказать(u"Внутренний не может быть больше наружнего!"_s, вход2);
+                if (end == u"stop")
+                    kit::Остановить();
+                if (end == u"fail")
+                    platform::N(u"abc"_s);
+            },
+            { .очистить = {},
+                .текст = u"Уточните параметры!"_s,
+                .фокус = вход1,
+                .показать = [&](const QString& текст) { показано << текст; },
+                .окно = панель });
+        QCOMPARE((QStringList { первый->text(), второй->text(), метка->text(), чужой->text() }), results);
+        QCOMPARE(показано, boxes);
+        if (!focus.isEmpty())
+            QCOMPARE(окно.focusWidget() ? окно.focusWidget()->objectName() : QString(), focus);
+    }
+
+    // A result shows, selects and copies its text; nothing typed, pasted, dropped or committed by
+    // an input method gets in.
+    void resultTakesNoText()
+    {
+        QWidget окно;
+        auto* поле = kit::Результат(&окно, u"Поле2"_s, 0, 0, 1500, 315);
+        окно.show();
+        QVERIFY(QTest::qWaitForWindowExposed(&окно));
+        поле->setText(u"36,87"_s);
+        поле->setFocus();
+        QTest::keyClicks(поле, u"9"_s);
+        QGuiApplication::clipboard()->setText(u"5"_s);
+        QTest::keySequence(поле, QKeySequence::Paste);
+        QInputMethodEvent commit;
+        commit.setCommitString(u"7"_s);
+        QApplication::sendEvent(поле, &commit);
+        QCOMPARE(поле->text(), u"36,87"_s);
+        QTest::keySequence(поле, QKeySequence::SelectAll);
+        QTest::keySequence(поле, QKeySequence::Copy);
+        QCOMPARE(QGuiApplication::clipboard()->text(), u"36,87"_s);
+        QVERIFY(kit::ЭтоРезультат(поле));
     }
 
     void handBackValueOrNothing()

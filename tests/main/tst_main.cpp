@@ -1,7 +1,6 @@
 // The main window's shell and the shared modules: start-up and Calc.dat, the second copy,
 // sizes, the menu tree, always-on-top, the hand-back to a closed main window, About, Help,
 // and the keystroke filter, densities, volume factors and electrode coefficients.
-#include "tests/support/test_main.h"
 #include "expression/registration.h"
 #include "main/about.h"
 #include "main/data_file.h"
@@ -10,10 +9,13 @@
 #include "main/main_window.h"
 #include "modules/electrode_table.h"
 #include "modules/module1.h"
+#include "platform/application.h"
+#include "platform/behaviours.h"
 #include "platform/calculator.h"
 #include "platform/number.h"
 #include "platform/system.h"
 #include "tests/support/support.h"
+#include "tests/support/test_main.h"
 
 #include <QAbstractSpinBox>
 #include <QComboBox>
@@ -24,9 +26,11 @@
 #include <QMenu>
 #include <QMouseEvent>
 #include <QPlainTextEdit>
+#include <QPushButton>
 #include <QScreen>
 #include <QScrollBar>
 #include <QSet>
+#include <QTimer>
 #include <QWheelEvent>
 #include <QtEndian>
 #include <QtTest>
@@ -736,6 +740,78 @@ private slots:
         QCOMPARE(platform::Экземпляр<Форма1>(), form);
         QVERIFY(form->isVisible());
         QCOMPARE(form->focusWidget(), form->X_Y);
+    }
+
+    // The last line of defence: an exception a handler lets out (from a click, a key, a timer)
+    // never reaches the event loop. The general box says so, the program runs on and the
+    // registers, memories and Calc.dat stay as they were.
+    void exceptionFromAHandlerLeavesTheProgramRunning_data()
+    {
+        QTest::addColumn<QString>("from");
+        QTest::addColumn<int>("kind");
+        QTest::newRow("click, no number") << "click" << 0;
+        QTest::newRow("key, std::exception") << "key" << 1;
+        QTest::newRow("timer, anything thrown") << "timer" << 2;
+    }
+    void exceptionFromAHandlerLeavesTheProgramRunning()
+    {
+        QFETCH(QString, from);
+        QFETCH(int, kind);
+        Форма1* form = testing::open<Форма1>();
+        platform::ПередатьВКалькулятор(QStringLiteral("7,85"));
+        const auto state = [form] {
+            QStringList texts { form->Поле1->text(), form->Поле2->text(), form->П4->text() };
+            for (int i = 0; i < form->Список1->count(); ++i)
+                texts << form->Список1->item(i)->text();
+            QFile file(calcDat());
+            texts << (file.open(QIODevice::ReadOnly) ? QString::fromLatin1(file.readAll().toHex())
+                                                     : QString());
+            return texts;
+        };
+        const QStringList before = state();
+        const int caught = platform::ПойманоИсключений();
+
+        const auto throwIt = [kind] {
+            if (kind == 0)
+                platform::N(QStringLiteral("abc"));
+            if (kind == 1)
+                throw std::runtime_error("handler failed");
+            throw 42;
+        };
+        QWidget window;
+        auto* button = new QPushButton(QStringLiteral("Считать"), &window);
+        QObject::connect(button, &QPushButton::clicked, &window, throwIt);
+        auto* field = new QLineEdit(&window);
+        field->move(0, 40);
+        platform::ПриНажатииКлавиши(field, [throwIt](int) -> int {
+            throwIt();
+            return 0;
+        });
+        window.show();
+        QVERIFY(QTest::qWaitForWindowExposed(&window));
+
+        testing::Boxes boxes;
+        if (from == u"click") {
+            QTest::mouseClick(button, Qt::LeftButton);
+        } else if (from == u"key") {
+            field->setFocus();
+            QTest::keyClick(field, Qt::Key_5, Qt::NoModifier);
+        } else {
+            QTimer::singleShot(0, &window, throwIt);
+            QTRY_COMPARE(boxes.count(), 1);
+        }
+        QCOMPARE(platform::ПойманоИсключений(), caught + 1);
+        QCOMPARE(boxes.count(), 1);
+        QCOMPARE(boxes.lastTitle(), QStringLiteral("Извините, но ..."));
+        QCOMPARE(boxes.lastText(), QStringLiteral("Уточните параметры!"));
+        QCOMPARE(state(), before);
+        QVERIFY(form->isVisible());
+        // The program goes on: the button and the calculator still answer.
+        QObject::disconnect(button, nullptr, &window, nullptr);
+        QTest::mouseClick(button, Qt::LeftButton);
+        platform::ПередатьВКалькулятор(QStringLiteral("2"));
+        QCOMPARE(form->Поле1->text(), QStringLiteral("2"));
+        QCOMPARE(boxes.count(), 1);
     }
 
     void focusMovesToRegisterSwitchBeforeNumberInWords()

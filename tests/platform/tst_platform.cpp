@@ -1,18 +1,20 @@
 // The platform layer's widgets: the window instances, the keystroke handler, the hand-back,
 // the window drag, keep-above, twips and the single-copy lock. Number text is in tst_numbers.
-#include "tests/support/test_main.h"
 #include "platform/behaviours.h"
 #include "platform/field_start.h"
 #include "platform/system.h"
 #include "platform/windows.h"
 #include "tests/support/support.h"
+#include "tests/support/test_main.h"
 
 #include <QClipboard>
 #include <QComboBox>
+#include <QFontMetricsF>
 #include <QLineEdit>
 #include <QLockFile>
 #include <QSlider>
 #include <QSpinBox>
+#include <QStyleOptionFrame>
 #include <QWheelEvent>
 #include <QtTest>
 
@@ -220,6 +222,124 @@ private slots:
         QTest::keyClicks(input, QStringLiteral("123456789012345"));
         QCOMPARE(input->cursorPosition(), 15);
         QCOMPARE(input->toolTip(), QStringLiteral("123456789012345"));
+    }
+
+    // Written again with the same long text (no textChanged then), the field still shows its
+    // start; every write by code counts, the user's End and Home do not and stay where they put
+    // the cursor.
+    void identicalWriteShowsFromItsStart()
+    {
+        QWidget window;
+        auto* field = new QLineEdit(&window);
+        field->setGeometry(0, 0, 90, 21);
+        field->setReadOnly(true);
+        ПоказыватьСНачала(field);
+        window.show();
+        QVERIFY(QTest::qWaitForWindowExposed(&window));
+        const QString длинное = QStringLiteral("54454,272662223");
+        field->setText(длинное);
+        const quint64 записей = ЗаписейКодом(field);
+        for (int i = 1; i <= 2; ++i) {
+            field->setText(длинное);
+            QCOMPARE(field->cursorPosition(), 0);
+            QCOMPARE(ЗаписейКодом(field), записей + i);
+        }
+        field->setFocus();
+        QTest::keyClick(field, Qt::Key_End);
+        QCOMPARE(field->cursorPosition(), длинное.size());
+        QTest::keyClick(field, Qt::Key_Home);
+        QTest::keyClick(field, Qt::Key_End, Qt::ShiftModifier);
+        QCOMPARE(field->selectedText(), длинное);
+        QCOMPARE(ЗаписейКодом(field), записей + 2);
+        field->setText(длинное);
+        QCOMPARE(field->cursorPosition(), 0);
+    }
+
+    // A number wider than its field keeps its sign, every digit before the comma and its
+    // exponent in view: a smaller font of the field's own first, down to its floor, then the
+    // mantissa shortened on screen; the text, the tooltip and a copy keep the whole number.
+    void wideNumberShowsItsExponent_data()
+    {
+        QTest::addColumn<int>("width");
+        QTest::addColumn<QString>("text");
+        QTest::addColumn<bool>("smaller"); // drawn in a smaller font
+        QTest::addColumn<QString>("shown"); // what is drawn: a null text for the whole number
+        QTest::newRow("fits") << 140 << QStringLiteral("-1,5E+15") << false << QString();
+        QTest::newRow("smaller font") << 100 << QStringLiteral("1,18229136828101E+15") << true << QString();
+        QTest::newRow("shortened") << 60 << QStringLiteral("-1,18229136828101E+15") << true
+                                   << QStringLiteral("-1,…E+15");
+        QTest::newRow("shortened to the comma")
+            << 50 << QStringLiteral("-1,18229136828101E+150") << true << QStringLiteral("-1…E+150");
+        QTest::newRow("long whole digits")
+            << 70 << QStringLiteral("123456789012345,5") << true << QStringLiteral("123456789012345…");
+        QTest::newRow("words stay words")
+            << 40 << QStringLiteral("нет данных для пластины") << true << QString();
+    }
+    void wideNumberShowsItsExponent()
+    {
+        QFETCH(int, width);
+        QFETCH(QString, text);
+        QFETCH(bool, smaller);
+        QFETCH(QString, shown);
+        QWidget window;
+        auto* field = new QLineEdit(&window);
+        field->setFont(Шрифт(QStringLiteral("MS Sans Serif"), 8.25));
+        field->setGeometry(0, 0, width, 21);
+        ПоказыватьСНачала(field);
+        window.show();
+        QVERIFY(QTest::qWaitForWindowExposed(&window));
+        field->setText(text);
+        QCOMPARE(field->text(), text);
+        QCOMPARE(field->font().pointSizeF() < 8.25, smaller);
+        if (shown.isNull())
+            QVERIFY(field->font().pointSizeF() >= 6); // a smaller one only for what must show
+        const QString drawn = ПоказанныйТекст(field);
+        if (shown.isNull()) {
+            QCOMPARE(drawn, text);
+        } else {
+            // `shown` gives what must stay: the start up to "…" and the end after it.
+            QVERIFY2(drawn.startsWith(shown.section(u'…', 0, 0)), qPrintable(drawn));
+            QVERIFY2(drawn.endsWith(u'…' + shown.section(u'…', 1)), qPrintable(drawn));
+        }
+        if (!text.startsWith(u'н')) {
+            QStyleOptionFrame option;
+            option.initFrom(field);
+            option.lineWidth = field->style()->pixelMetric(QStyle::PM_DefaultFrameWidth, &option, field);
+            const int place
+                = field->style()->subElementRect(QStyle::SE_LineEditContents, &option, field).width() - 4;
+            QVERIFY2(QFontMetricsF(field->font()).horizontalAdvance(drawn) <= place, qPrintable(drawn));
+        }
+        QCOMPARE(field->toolTip(), smaller ? text : QString());
+        testing::shoot(&window, QStringLiteral("platform_wide_") + QString::number(width));
+        // The field's own font comes back for a text that fits.
+        field->setText(QStringLiteral("1"));
+        QCOMPARE(field->font().pointSizeF(), 8.25);
+        QCOMPARE(ПоказанныйТекст(field), QStringLiteral("1"));
+    }
+
+    // A key's handler runs once per key press, though the guard checks what the key puts in;
+    // a paste asks it once per character.
+    void keyHandlerRunsOncePerKey()
+    {
+        QWidget window;
+        auto* field = new QLineEdit(&window);
+        QStringList asked;
+        ПриНажатииКлавиши(field, [&asked](int код) {
+            asked << QString(QChar(код));
+            return код;
+        });
+        window.show();
+        QVERIFY(QTest::qWaitForWindowExposed(&window));
+        field->setFocus();
+        QTest::keyClick(field, Qt::Key_Space, Qt::NoModifier);
+        QTest::keyClicks(field, QStringLiteral("5"));
+        QCOMPARE(asked, (QStringList { QStringLiteral(" "), QStringLiteral("5") }));
+        QCOMPARE(field->text(), QStringLiteral(" 5"));
+        asked.clear();
+        QGuiApplication::clipboard()->setText(QStringLiteral("12"));
+        QTest::keySequence(field, QKeySequence::Paste);
+        QCOMPARE(asked.join(u'|'), QStringLiteral("1|2"));
+        QCOMPARE(field->text(), QStringLiteral(" 512"));
     }
 
     // The wheel changes a list, a spin box or a slider only while it has the keyboard focus;
