@@ -819,16 +819,8 @@ private slots:
         testing::type(edit, QStringLiteral("5"));
         QCOMPARE(edit->text(), input ? before + QLatin1Char('5') : before);
         edit->setText(before);
-        QStringList taken = testing::waysIn(edit, QStringLiteral("5"));
-        QCOMPARE(edit->testAttribute(Qt::WA_InputMethodEnabled), input);
-        if (input) {
-            QCOMPARE(taken, testing::ways(edit));
-            return;
-        }
-        // An input method sends nothing to a field that does not ask for it (checked above);
-        // only a commit forced on it by hand gets in.
-        taken.removeAll(QStringLiteral("input method"));
-        QVERIFY2(taken.isEmpty(), qPrintable(taken.join(QLatin1Char(','))));
+        const QStringList taken = testing::waysIn(edit, QStringLiteral("5"));
+        QCOMPARE(taken, input ? testing::ways(edit) : QStringList());
     }
 
     // --------------------------------------------- what the three windows share
