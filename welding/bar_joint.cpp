@@ -95,15 +95,17 @@ const QString Диапазон = QStringLiteral("Диаметр прутка д�
     welding::ПоставитьТекст(Комбо2, QStringLiteral("6"));
     Текст1->setText(QStringLiteral("1"));
     Текст2->setText(QStringLiteral("1"));
-    Текст3->setText(T(0.5));
+    Текст3->setText(QStringLiteral("0,5"));
     Текст4->setText(QStringLiteral("25"));
     Текст5->setText(QStringLiteral("2"));
 }
 
 void Форма41::Комбо2_Click()
 {
-    Условие();
-    AA();
+    Рассчитать([this] {
+        Условие();
+        AA();
+    });
 }
 
 // Above 100 mm the groove fields are emptied; the AA that follows says why.

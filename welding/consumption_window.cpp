@@ -2,6 +2,7 @@
 
 #include "platform/messages.h"
 #include "platform/number.h"
+#include "tool_window/compute.h"
 #include "tool_window/keyed_table.h"
 #include "welding/consumption_tables.h"
 #include "welding/electrode_groups.h"
@@ -17,7 +18,7 @@ const QString ГазоваяСварка = QStringLiteral("газовая");
 
 void Отказать(const QString& текст, QWidget* фокус)
 {
-    throw Отказ { текст, фокус };
+    kit::Отказать(текст, фокус);
 }
 
 Шов Принять(const std::optional<Шов>& шов)
@@ -118,8 +119,10 @@ void ОкноРасхода::Электроды()
 
 void ОкноРасхода::Комбо6_Click()
 {
-    Электроды();
-    AA();
+    Рассчитать([this] {
+        Электроды();
+        AA();
+    });
 }
 
 void ОкноРасхода::Комбо7_Click()
@@ -129,9 +132,11 @@ void ОкноРасхода::Комбо7_Click()
 
 void ОкноРасхода::Комбо8_Click()
 {
-    if (const auto подпись = ПодписьСпособа(Комбо8->currentText()))
-        Метка13->setText(*подпись);
-    AA();
+    Рассчитать([this] {
+        if (const auto подпись = ПодписьСпособа(Комбо8->currentText()))
+            Метка13->setText(*подпись);
+        AA();
+    });
 }
 
 void ОкноРасхода::ОчиститьРезультаты()
@@ -143,24 +148,22 @@ void ОкноРасхода::ОчиститьРезультаты()
 
 void ОкноРасхода::Рассчитать(const std::function<void()>& шаги)
 {
-    std::optional<Отказ> отказ;
-    const bool готово = kit::Выполнить(
-        [&] {
-            try {
-                шаги();
-            } catch (const Отказ& о) {
-                отказ = о;
-                throw;
-            }
-        },
-        { .очистить = { Текст6, Текст7, Текст8 }, .текст = {} });
-    if (готово)
+    if (вПрогоне) {
+        шаги();
         return;
-    const Отказ о = отказ.value_or(Отказ {});
-    if (!о.текст.isEmpty())
-        platform::СообщениеОбОшибке(о.текст);
-    if (о.фокус)
-        о.фокус->setFocus();
+    }
+    вПрогоне = true;
+    kit::Выполнить(шаги,
+        { .очистить = { Текст6, Текст7, Текст8 },
+            .текст = УточнитеПараметры,
+            // The run is over once its box shows: what the user does meanwhile starts its own.
+            .показать =
+                [this](const QString& текст) {
+                    вПрогоне = false;
+                    platform::СообщениеОбОшибке(текст);
+                },
+            .окно = this });
+    вПрогоне = false;
 }
 
 Коэффициенты ОкноРасхода::ПрочестьКоэффициенты() const

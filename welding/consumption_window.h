@@ -1,7 +1,8 @@
 // What the three consumption windows share, written once: the material, position,
 // electrode-group, brand and wire-method lists with their handlers, the wire caption, the
-// electrode groups (Электроды), the compute runner and the writing of the three results.
-// A window builds its own joint controls and plugs its joint formula into its AA.
+// electrode groups (Электроды), the run every handler's work goes through (on the kit's compute
+// runner) and the writing of the three results. A window builds its own joint controls and
+// plugs its joint formula into its AA.
 #pragma once
 
 #include "tool_window/tool_window.h"
@@ -18,13 +19,7 @@ namespace welding {
 
 inline const QString УточнитеПараметры = QStringLiteral("Уточните параметры!");
 
-// A run that stops: its message (none when empty), and where the focus goes.
-struct Отказ {
-    QString текст = УточнитеПараметры;
-    QWidget* фокус = nullptr;
-};
-
-// Stops the run with the message and the focus.
+// Inside a run: ends it with the message and the focus.
 [[noreturn]] void Отказать(const QString& текст = УточнитеПараметры, QWidget* фокус = nullptr);
 // The joint formula's result, or "Уточните параметры!" when it refused its inputs.
 Шов Принять(const std::optional<Шов>& шов);
@@ -71,8 +66,10 @@ protected:
     // the brand list of the group.
     void ЗагрузитьРасход();
 
-    // Runs the steps of AA; a refusal or any failure empties the three results and shows its
-    // message ("Уточните параметры!" unless the refusal names another).
+    // Runs a handler's steps on the kit's runner: a refusal, a silent stop (kit::Остановить) or
+    // any failure empties the three results and every other result the run did not write, and
+    // shows its message ("Уточните параметры!" unless the refusal names another). A run started
+    // inside another run's steps (AA after Условия) is part of it: one message, one emptying.
     void Рассчитать(const std::function<void()>& шаги);
     // The coefficients of the lists; a text that is no key of its table refuses.
     Коэффициенты ПрочестьКоэффициенты() const;
@@ -81,6 +78,7 @@ protected:
     void ОчиститьРезультаты();
 
 private:
+    bool вПрогоне = false;
     QComboBox* материал = nullptr;
     QComboBox* положение = nullptr;
     QLineEdit* количество = nullptr;

@@ -3,6 +3,7 @@
 #include "platform/number.h"
 #include "platform/system.h"
 #include "platform/windows.h"
+#include "tool_window/compute.h"
 
 #include <cmath>
 
@@ -106,7 +107,7 @@ const QString БольшаяСтенка = QStringLiteral("большая тол
     Текст4->setText(QStringLiteral("30"));
     РисунокС17->show();
     Стенка();
-    Условия();
+    Рассчитать([this] { Условия(); });
 }
 
 void Форма44::Показать()
@@ -161,20 +162,22 @@ void Форма44::Условия()
 
 void Форма44::Комбо1_Click()
 {
-    Рисунок();
-    const auto стык = welding::НайтиСтыкТруб(Комбо1->currentText());
-    if (стык == СтыкТруб::С17) {
-        РисунокС17->show();
-        Текст4->setText(QStringLiteral("30"));
-    } else if (стык == СтыкТруб::С8) {
-        РисунокС8->show();
-        Текст4->setText(QStringLiteral("50"));
-    } else if (стык == СтыкТруб::С2) {
-        РисунокС2->show();
-    }
-    Стенка();
-    Условия();
-    AA();
+    Рассчитать([this] {
+        Рисунок();
+        const auto стык = welding::НайтиСтыкТруб(Комбо1->currentText());
+        if (стык == СтыкТруб::С17) {
+            РисунокС17->show();
+            Текст4->setText(QStringLiteral("30"));
+        } else if (стык == СтыкТруб::С8) {
+            РисунокС8->show();
+            Текст4->setText(QStringLiteral("50"));
+        } else if (стык == СтыкТруб::С2) {
+            РисунокС2->show();
+        }
+        Стенка();
+        Условия();
+        AA();
+    });
 }
 
 void Форма44::AA()
@@ -194,7 +197,7 @@ void Форма44::AA()
             Отказать(Диаметр);
         const auto стык = welding::НайтиСтыкТруб(Комбо1->currentText());
         if (!стык)
-            Отказать(QString());
+            kit::Остановить();
         if (*стык == СтыкТруб::С2 && S > 5)
             Отказать(БольшаяСтенка);
         const double A = *стык == СтыкТруб::С2 ? 0 : N(Текст4->text());

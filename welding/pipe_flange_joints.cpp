@@ -1,8 +1,10 @@
 #include "welding/pipe_flange_joints.h"
 
+#include "platform/behaviours.h"
 #include "platform/number.h"
 #include "platform/system.h"
 #include "platform/windows.h"
+#include "tool_window/compute.h"
 #include "tool_window/rounding.h"
 
 #include <cmath>
@@ -106,15 +108,19 @@ const QString ШиринаШва = QStringLiteral("- ширина сварног
     РамкаПроволоки(120, 5970, 9360, 1110, 2400);
 
     РамкаРезультата(120, 7200, 9360, 1050);
-    auto результат
-        = [this](const QString& метка, const QString& текст, const QString& имя, double l, double t) {
-              QLineEdit* поле = kit::Результат(Рамка2, имя, l, t, 1320, 315);
-              return std::pair { kit::Надпись(Рамка2, метка, текст, l + 1440, t + 30, 3060, 255), поле };
-          };
+    auto подпись = [this](const QString& метка, const QString& текст, double l, double t) {
+        return kit::Надпись(Рамка2, метка, текст, l + 1440, t + 30, 3060, 255);
+    };
+    auto результат = [&](const QString& метка, const QString& текст, const QString& имя, double l, double t) {
+        QLineEdit* поле = kit::Результат(Рамка2, имя, l, t, 1320, 315);
+        return std::pair { подпись(метка, текст, l, t), поле };
+    };
     std::tie(Метка10, Текст6)
         = результат(QStringLiteral("Метка10"), КатетК, QStringLiteral("Текст6"), 180, 300);
-    std::tie(Метка14, Текст9)
-        = результат(QStringLiteral("Метка14"), КатетК1, QStringLiteral("Текст9"), 4740, 300);
+    // The second leg stands among the results but is typed in; it hands back like them.
+    Текст9 = kit::Поле(Рамка2, QStringLiteral("Текст9"), 4740, 300, 1320, 315);
+    platform::ПередачаВКалькулятор(Текст9);
+    Метка14 = подпись(QStringLiteral("Метка14"), КатетК1, 4740, 300);
     std::tie(Метка11, Текст7) = результат(QStringLiteral("Метка11"),
         QStringLiteral("- расход электродов, кг"), QStringLiteral("Текст7"), 180, 630);
     std::tie(Метка16, Текст8) = результат(
@@ -129,9 +135,9 @@ const QString ШиринаШва = QStringLiteral("- ширина сварног
     Текст4->setText(QStringLiteral("30"));
     Текст18->setText(QStringLiteral("0"));
     Текст9->setText(QStringLiteral("0"));
-    Текст10->setText(T(0.5));
+    Текст10->setText(QStringLiteral("0,5"));
     РисунокУ5->show();
-    Условия();
+    Рассчитать([this] { Условия(); });
 }
 
 void Форма45::Показать()
@@ -157,7 +163,7 @@ void Форма45::Рисунок()
 }
 
 // A wall, diameter or (У5) flange text that is no number sets nothing beyond Показать and the
-// joint's fields; the AA that follows reports it.
+// joint's fields; the AA that follows reports it. Runs inside its handler's run.
 void Форма45::Условия()
 {
     Показать();
@@ -176,30 +182,36 @@ void Форма45::Условия()
     if (!S || !D || (*стык == СтыкФланца::У5 && !S1))
         return;
     const welding::РазмерыФланца размеры = welding::РазмерыПоТрубе(*стык, *S, *D);
+    // Every text before the first write: a wall whose 2·S is no number (above about 9E+307)
+    // fails the run here and leaves the defaults unwritten.
     // S1 of У5 is the one size kept once it is above 0.
-    if (*стык != СтыкФланца::У5 || *S1 <= 0)
-        Текст18->setText(T(размеры.фланецИлиФаска));
-    Текст9->setText(T(размеры.катет));
-    Текст1->setText(T(размеры.зазор));
-    Текст3->setText(T(размеры.выпуклость));
+    const bool фланец = *стык != СтыкФланца::У5 || *S1 <= 0;
+    const QString фланецИлиФаска = фланец ? T(размеры.фланецИлиФаска) : Текст18->text();
+    const QString катет = T(размеры.катет), зазор = T(размеры.зазор), выпуклость = T(размеры.выпуклость);
+    Текст18->setText(фланецИлиФаска);
+    Текст9->setText(катет);
+    Текст1->setText(зазор);
+    Текст3->setText(выпуклость);
 }
 
 void Форма45::Комбо1_Click()
 {
-    Рисунок();
-    const auto стык = welding::НайтиСтыкФланца(Комбо1->currentText());
-    if (стык == СтыкФланца::У5) {
-        РисунокУ5->show();
-        // A joint chosen anew takes its flange from the wall, never the bevel of another joint.
-        Текст18->setText(QStringLiteral("0"));
-    } else if (стык == СтыкФланца::У7) {
-        РисунокУ7->show();
-        Текст4->setText(QStringLiteral("55"));
-    } else if (стык == СтыкФланца::У8) {
-        РисунокУ8->show();
-    }
-    Условия();
-    AA();
+    Рассчитать([this] {
+        Рисунок();
+        const auto стык = welding::НайтиСтыкФланца(Комбо1->currentText());
+        if (стык == СтыкФланца::У5) {
+            РисунокУ5->show();
+            // A joint chosen anew takes its flange from the wall, never the bevel of another joint.
+            Текст18->setText(QStringLiteral("0"));
+        } else if (стык == СтыкФланца::У7) {
+            РисунокУ7->show();
+            Текст4->setText(QStringLiteral("55"));
+        } else if (стык == СтыкФланца::У8) {
+            РисунокУ8->show();
+        }
+        Условия();
+        AA();
+    });
 }
 
 void Форма45::AA()
@@ -212,7 +224,7 @@ void Форма45::AA()
             Отказать(Диаметр);
         const auto стык = welding::НайтиСтыкФланца(Комбо1->currentText());
         if (!стык)
-            Отказать(QString());
+            kit::Остановить();
         const double b = N(Текст1->text());
         const double g = N(Текст3->text());
         std::optional<welding::Шов> шов;

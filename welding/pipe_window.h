@@ -1,7 +1,7 @@
 // What the two pipe windows share beyond the consumption step: the frame "Исходные данные"
 // with its left column of fields, each before its caption (joint, material, position, number
 // of welds, diameter, wall, gap, root face, convexity), the joint sketches, and the wall and
-// diameter lists that reset the joint's defaults (Условия) before computing.
+// diameter lists that reset the joint's defaults (Условия) before computing, both in one run.
 #pragma once
 
 #include "welding/consumption_window.h"

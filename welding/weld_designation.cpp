@@ -7,6 +7,8 @@
 #include "welding/weld_designation_tables.h"
 
 #include <QFontMetrics>
+#include <QPainter>
+#include <QStyle>
 
 namespace {
 
@@ -29,6 +31,56 @@ QLabel* Заголовок(QWidget* parent, const QString& имя, const QString
     welding::ЦветТекста(метка, цвет);
     return метка;
 }
+
+// A heading whose run of blanks holds a picture. Its text stays as written; the run is drawn
+// at least `просвет` pixels wide, wider than the blanks in today's font, so the picture set
+// there touches neither word.
+class ЗаголовокСоЗнаком : public QLabel {
+public:
+    ЗаголовокСоЗнаком(const QString& текст, QWidget* parent, int просвет)
+        : QLabel(текст, parent)
+        , просвет(просвет)
+    {
+    }
+
+    // The run of blanks as drawn: its left edge from the label's left, and its width.
+    int НачалоПросвета() const { return contentsRect().left() + fontMetrics().horizontalAdvance(Части().до); }
+    int ШиринаПросвета() const { return std::max(fontMetrics().horizontalAdvance(Части().пробелы), просвет); }
+
+protected:
+    void paintEvent(QPaintEvent* событие) override
+    {
+        const auto [до, пробелы, после] = Части();
+        if (пробелы.isEmpty()) {
+            QLabel::paintEvent(событие);
+            return;
+        }
+        QPainter художник(this);
+        const QRect место = contentsRect();
+        style()->drawItemText(
+            &художник, место, int(alignment()), palette(), isEnabled(), до, foregroundRole());
+        style()->drawItemText(&художник, место.adjusted(НачалоПросвета() + ШиринаПросвета(), 0, 0, 0),
+            int(alignment()), palette(), isEnabled(), после, foregroundRole());
+    }
+
+private:
+    struct Разбор {
+        QString до, пробелы, после;
+    };
+    Разбор Части() const
+    {
+        const QString& весь = text();
+        const int начало = int(весь.indexOf(QStringLiteral("  ")));
+        if (начало < 0)
+            return { весь, {}, {} };
+        int конец = начало;
+        while (конец < весь.size() && весь[конец] == QLatin1Char(' '))
+            ++конец;
+        return { весь.left(начало), весь.mid(начало, конец - начало), весь.mid(конец) };
+    }
+
+    int просвет;
+};
 
 QListWidget* СписокКодов(QWidget* parent, const QString& имя, const QColor& цвет)
 {
@@ -79,8 +131,13 @@ QListWidget* СписокКодов(QWidget* parent, const QString& имя, cons
     Метка_способ = kit::Надпись(Рисунок3, QStringLiteral("Метка_способ"), {}, 0, 0, 6495, 585);
     Метка_способ->setAlignment(Qt::AlignLeft | Qt::AlignTop);
     welding::ЦветТекста(Метка_способ, Коричневый);
-    Метка5 = Заголовок(Рисунок3, QStringLiteral("Метка5"),
-        QStringLiteral("4 - Знак    и размеры катета шва (для угловых швов)"));
+    // The sign's 12 pixels and three clear ones on either side.
+    Метка5 = new ЗаголовокСоЗнаком(
+        QStringLiteral("4 - Знак    и размеры катета шва (для угловых швов)"), Рисунок3, 12 + 2 * 3);
+    Метка5->setObjectName(QStringLiteral("Метка5"));
+    Метка5->setFont(Жирный());
+    Метка5->setAlignment(Qt::AlignLeft | Qt::AlignVCenter);
+    welding::ЦветТекста(Метка5, Qt::black);
     Рисунок1 = welding::Изображение(
         Рисунок3, QStringLiteral("Рисунок1"), QStringLiteral(":/weld_designation/fillet.svg"), 0, 0, 12, 12);
     Рисунок1->resize(platform::Пикселей(230), platform::Пикселей(255));
@@ -161,11 +218,12 @@ void Форма32::Разместить()
     Метка_способ->resize(Метка_способ->width(), welding::ВысотаДляТекстов(Метка_способ, значения));
     yy = std::max(Метка_способ->geometry().bottom(), Список2->geometry().bottom()) + 4;
     Метка5->setGeometry(внутри, yy, ширина - 2 * внутри, 16);
-    // The sign sits in the four blanks after "Знак", measured in the heading's own font.
-    const QFontMetrics меры(Метка5->font());
-    const int доПробелов = меры.horizontalAdvance(QStringLiteral("4 - Знак"));
-    const int пробелы = меры.horizontalAdvance(QStringLiteral("    "));
-    Рисунок1->move(внутри + доПробелов + (пробелы - Рисунок1->width()) / 2,
+    // The sign's picture, centred in its box, sits in the middle of the run of blanks after
+    // "Знак" as the heading draws it.
+    const auto* сЗнаком = static_cast<const ЗаголовокСоЗнаком*>(Метка5);
+    const int знак = Рисунок1->pixmap().width();
+    Рисунок1->move(внутри + сЗнаком->НачалоПросвета() + (сЗнаком->ШиринаПросвета() - знак) / 2
+            - (Рисунок1->width() - знак) / 2,
         yy + (Метка5->height() - Рисунок1->height()) / 2);
     Рисунок3->setGeometry(2, y, ширина - 4, yy + 18);
     y += Рисунок3->height() + 2;

@@ -1,15 +1,16 @@
 // The welding and machining reference windows: weld designations, welding terms and surface
 // roughness, driven as a reader does, and walks over their tables.
-#include "tests/support/test_main.h"
 #include "machining/roughness.h"
 #include "machining/roughness_texts.h"
 #include "tests/support/support.h"
+#include "tests/support/test_main.h"
 #include "welding/weld_designation.h"
 #include "welding/weld_designation_tables.h"
 #include "welding/welding_terms.h"
 #include "welding/welding_terms_table.h"
 
 #include <QFontMetrics>
+#include <QImage>
 #include <QLabel>
 #include <QListWidget>
 #include <QRadioButton>
@@ -68,6 +69,7 @@ private slots:
     void designationSignPictureKeepsSign();
     void designationKeysAndReopen();
     void designationLayout();
+    void designationSignHasRoom();
 
     // Welding terms.
     void termsOpen();
@@ -306,7 +308,7 @@ void ReferencesTest::designationKeysAndReopen()
     QCOMPARE(w->Метка_знак->text(), u" Выпуклость шва снять"_s);
 }
 
-// Every text shows unclipped; the fillet sign stands in the blanks after "Знак".
+// Every text shows unclipped, the heading of part 4 as written.
 void ReferencesTest::designationLayout()
 {
     auto* w = testing::open<Форма32>();
@@ -320,11 +322,8 @@ void ReferencesTest::designationLayout()
             checkFits(w->Метка_способ);
         }
     }
-    const QFontMetrics metrics(w->Метка5->font());
-    const int gapStart = w->Метка5->x() + metrics.horizontalAdvance(u"4 - Знак"_s);
-    const int gapEnd = w->Метка5->x() + metrics.horizontalAdvance(u"4 - Знак    "_s);
-    const int centre = w->Рисунок1->geometry().center().x();
-    QVERIFY(centre - 6 >= gapStart - 1 && centre + 6 <= gapEnd + 1);
+    QCOMPARE(w->Метка5->text(), u"4 - Знак    и размеры катета шва (для угловых швов)"_s);
+    QCOMPARE(testing::hiddenCaptions(w), QStringList());
     for (QRadioButton* option : w->Знаки)
         QCOMPARE(option->size(), QSize(17, 17));
 
@@ -332,6 +331,53 @@ void ReferencesTest::designationLayout()
     QVERIFY(w->Список1->geometry().bottom() < w->Рисунок3->y());
     // All eight standards show without scrolling.
     QVERIFY(w->Список1->visualItemRect(w->Список1->item(7)).bottom() < w->Список1->viewport()->height());
+}
+
+namespace {
+
+// The columns of the widget, in its parent's coordinates, where it draws anything dark.
+QList<int> inkColumns(QWidget* widget)
+{
+    const QImage image = widget->grab().toImage();
+    QList<int> columns;
+    for (int x = 0; x < image.width(); ++x)
+        for (int y = 0; y < image.height(); ++y)
+            if (qGray(image.pixel(x, y)) < 128) {
+                columns << widget->x() + x;
+                break;
+            }
+    return columns;
+}
+
+} // namespace
+
+// The fillet sign of heading 4 stands between "Знак" and "и", clear of both by at least two
+// pixels, as the heading and the sign draw themselves in today's font.
+void ReferencesTest::designationSignHasRoom()
+{
+    auto* w = testing::open<Форма32>();
+    testing::shoot(w, u"weld_designation-sign"_s);
+    QCOMPARE(w->Рисунок1->parentWidget(), w->Метка5->parentWidget());
+    const QList<int> sign = inkColumns(w->Рисунок1);
+    const QList<int> heading = inkColumns(w->Метка5);
+    QVERIFY(!sign.isEmpty() && !heading.isEmpty());
+    const int left = sign.first(), right = sign.last();
+    QVERIFY(right - left >= 8); // the whole triangle shows
+    int before = -1, after = -1;
+    for (int x : heading) {
+        QVERIFY2(x < left || x > right, qPrintable(u"the heading draws at %1 under the sign"_s.arg(x)));
+        if (x < left)
+            before = x;
+        else if (after < 0)
+            after = x;
+    }
+    QVERIFY2(left - before >= 3, qPrintable(u"%1 clear before the sign"_s.arg(left - before - 1)));
+    QVERIFY2(after - right >= 3, qPrintable(u"%1 clear after the sign"_s.arg(after - right - 1)));
+    // It stands in the heading, not apart from it: "Знак" ends just before and "и" begins just after.
+    QVERIFY(left - before <= 8 && after - right <= 8);
+    const QFontMetrics metrics(w->Метка5->font());
+    QVERIFY(before < w->Метка5->x() + metrics.horizontalAdvance(u"4 - Знак"_s) + 2);
+    QVERIFY(std::abs((left - before) - (after - right)) <= 3); // in the middle of its room
 }
 
 namespace {

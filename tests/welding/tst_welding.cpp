@@ -1,12 +1,13 @@
 // The welding consumption windows (bar butt joint, pipe butt joints, pipe to flange) driven as
 // a person does, their joint formulas as tables, and walks over the electrode and
 // consumption tables.
-#include "tests/support/test_main.h"
 #include "modules/electrode_table.h"
 #include "modules/module1.h"
+#include "platform/application.h"
 #include "platform/number.h"
 #include "platform/windows.h"
 #include "tests/support/support.h"
+#include "tests/support/test_main.h"
 #include "tool_window/keyed_table.h"
 #include "welding/bar_joint.h"
 #include "welding/consumption.h"
@@ -17,6 +18,7 @@
 #include "welding/pipe_flange_joints.h"
 
 #include <QApplication>
+#include <QClipboard>
 #include <QComboBox>
 #include <QLabel>
 #include <QLineEdit>
@@ -85,6 +87,14 @@ const QStringList empty = { QString(), QString(), QString() };
 void compute(QWidget* window)
 {
     testing::click(child<QPushButton>(window, QStringLiteral("Комманда1")));
+}
+
+// Pastes into the edit part of a list by Ctrl+V, over its whole text; nothing runs.
+void paste(QComboBox* combo, const QString& value)
+{
+    combo->lineEdit()->selectAll();
+    QGuiApplication::clipboard()->setText(value);
+    testing::key(combo, Qt::Key_V, QStringLiteral("\x16"), Qt::ControlModifier);
 }
 
 // Types into a field or the edit part of a list, as a person does; nothing runs.
@@ -672,6 +682,145 @@ private slots:
         compute(w);
         QCOMPARE(boxes.count(), 0);
         QCOMPARE(results(w), empty);
+    }
+
+    // A wall whose double is no number (from about 8,99E+307 up): choosing a joint or a
+    // diameter sets the joint's defaults from it. The run ends in the window's own box, once,
+    // with no results left from before, and the window goes on computing.
+    void flangeWallBeyondDouble_data()
+    {
+        QTest::addColumn<QString>("wall");
+        QTest::addColumn<bool>("pasted");
+        QTest::addColumn<QString>("trigger"); // the list chosen next: "joint" or "diameter"
+        QTest::addColumn<QString>("message");
+        const QString nines(308, QLatin1Char('9'));
+        QTest::newRow("1E+308 typed, У5") << "1E+308" << false << "joint" << Уточните;
+        QTest::newRow("1E+308 pasted, У5") << "1E+308" << true << "joint" << Уточните;
+        QTest::newRow("308 nines typed, У5") << nines << false << "joint" << Уточните;
+        QTest::newRow("308 nines pasted, У5") << nines << true << "joint" << Уточните;
+        QTest::newRow("-1E+308 typed, У5") << "-1E+308" << false << "joint" << Уточните;
+        QTest::newRow("8,99E+307 typed, У5") << "8,99E+307" << false << "joint" << Уточните;
+        QTest::newRow("-1E+308 pasted, У5") << "-1E+308" << true << "joint" << Уточните;
+        // The flange typed before stands, so 2·S is not needed: the diameter check speaks.
+        QTest::newRow("1E+308 typed, D") << "1E+308" << false << "diameter" << ДиаметрТрубы;
+        QTest::newRow("1E+308 pasted, D") << "1E+308" << true << "diameter" << ДиаметрТрубы;
+        // Just below: 2·S is a number, and the diameter check speaks.
+        QTest::newRow("8,98E+307 typed, У5") << "8,98E+307" << false << "joint" << ДиаметрТрубы;
+    }
+    void flangeWallBeyondDouble()
+    {
+        QFETCH(QString, wall);
+        QFETCH(bool, pasted);
+        QFETCH(QString, trigger);
+        QFETCH(QString, message);
+        Boxes boxes;
+        const int caught = platform::ПойманоИсключений();
+        Форма45* w = fresh<Форма45>();
+        compute(w);
+        QCOMPARE(results(w), (QStringList { "3", "0,012", "0,008" }));
+        if (pasted)
+            paste(w->Комбо2, wall);
+        else
+            put(w, QStringLiteral("Комбо2"), wall);
+        QCOMPARE(text(w->Комбо2), wall);
+        if (trigger == QLatin1String("joint"))
+            testing::choose(w->Комбо1, У5);
+        else
+            testing::choose(w->Комбо5, QStringLiteral("20"));
+        QCOMPARE(platform::ПойманоИсключений(), caught);
+        QCOMPARE(boxes.count(), 1);
+        QCOMPARE(boxes.lastText(), message);
+        QCOMPARE(boxes.lastTitle(), Извините);
+        QCOMPARE(results(w), empty);
+        QVERIFY(w->isVisible());
+        for (QLineEdit* edit : w->findChildren<QLineEdit*>())
+            QVERIFY2(qobject_cast<QComboBox*>(edit->parentWidget()) || edit->text().isEmpty()
+                    || platform::TryN(edit->text()),
+                qPrintable(edit->objectName() + QLatin1String(": ") + edit->text()));
+        // A sound wall and the joint chosen again compute, with no further box.
+        put(w, QStringLiteral("Комбо2"), QStringLiteral("2"));
+        testing::choose(w->Комбо1, У5);
+        QCOMPARE(results(w), (QStringList { "3", "0,012", "0,008" }));
+        QCOMPARE(text(w->Текст18), QStringLiteral("4"));
+        QCOMPARE(boxes.count(), 1);
+        QCOMPARE(platform::ПойманоИсключений(), caught);
+    }
+
+    // Every input of the three windows holding a number no double holds twice, then every list
+    // chosen and "Считать": each handler ends in the window's own message or its results, never
+    // in the last line of defence, and no result shows a text that is no number.
+    void hugeInputsThroughEveryHandler_data()
+    {
+        QTest::addColumn<QString>("window");
+        QTest::addColumn<QString>("value");
+        for (const char* window : { "Форма41", "Форма44", "Форма45" })
+            for (const char* value : { "1E+308", "-1E+308", "1e-320" })
+                QTest::addRow("%s %s", window, value)
+                    << QString::fromUtf8(window) << QString::fromUtf8(value);
+        QTest::newRow("Форма45 308 nines") << "Форма45" << QString(308, QLatin1Char('9'));
+    }
+    void hugeInputsThroughEveryHandler()
+    {
+        QFETCH(QString, window);
+        QFETCH(QString, value);
+        Boxes boxes;
+        const int caught = platform::ПойманоИсключений();
+        QWidget* probe = openByName(window);
+        QStringList inputs;
+        for (QLineEdit* edit : probe->findChildren<QLineEdit*>())
+            if (!edit->isReadOnly())
+                inputs << (qobject_cast<QComboBox*>(edit->parentWidget()) ? edit->parentWidget()->objectName()
+                                                                          : edit->objectName());
+        QVERIFY(inputs.size() >= 10);
+        for (const QString& input : inputs) {
+            QWidget* w = openByName(window);
+            put(w, input, value);
+            for (QComboBox* combo : w->findChildren<QComboBox*>()) {
+                if (combo->objectName() == input || combo->count() == 0)
+                    continue;
+                testing::choose(combo, combo->itemText(std::max(combo->currentIndex(), 0)));
+                QVERIFY2(platform::ПойманоИсключений() == caught,
+                    qPrintable(input + QLatin1Char(' ') + combo->objectName()));
+            }
+            compute(w);
+            QVERIFY2(platform::ПойманоИсключений() == caught, qPrintable(input));
+            for (const QString& result : results(w))
+                QVERIFY2(result.isEmpty() || platform::TryN(result),
+                    qPrintable(input + QLatin1String(": ") + result));
+        }
+    }
+
+    // The results are read and copied, never typed, pasted or dropped into; the flange window's
+    // second leg stands among them but is typed in.
+    void resultsTakeNoText_data()
+    {
+        QTest::addColumn<QString>("window");
+        QTest::addColumn<QString>("name");
+        QTest::addColumn<bool>("input");
+        for (const char* window : { "Форма41", "Форма44", "Форма45" })
+            for (const char* name : { "Текст6", "Текст7", "Текст8" })
+                QTest::newRow((QByteArray(window) + ' ' + name).constData())
+                    << QString::fromUtf8(window) << QString::fromUtf8(name) << false;
+        QTest::newRow("Форма45 Текст9") << "Форма45"
+                                        << "Текст9" << true;
+    }
+    void resultsTakeNoText()
+    {
+        QFETCH(QString, window);
+        QFETCH(QString, name);
+        QFETCH(bool, input);
+        QWidget* w = openByName(window);
+        compute(w);
+        QLineEdit* edit = field(w, name.toUtf8().constData());
+        const QString before = edit->text();
+        QVERIFY(!before.isEmpty());
+        edit->setFocus();
+        edit->end(false);
+        testing::type(edit, QStringLiteral("5"));
+        QCOMPARE(edit->text(), input ? before + QLatin1Char('5') : before);
+        edit->setText(before);
+        const QStringList taken = testing::waysIn(edit, QStringLiteral("5"));
+        QCOMPARE(taken, input ? testing::ways(edit) : QStringList());
     }
 
     // --------------------------------------------- what the three windows share
