@@ -91,19 +91,11 @@ inline void typingOnlyIntoInputs(const QString& window, const QStringList& input
             continue;
         const QString name = field->objectName();
         seen << name;
-        if (inputs.contains(name)) {
-            QVERIFY2(!field->isReadOnly() && !kit::ЭтоРезультат(field), qPrintable(name));
-            QVERIFY2(!testing::waysIn(field, QStringLiteral("5")).isEmpty(), qPrintable(name));
-            continue;
-        }
-        QVERIFY2(field->isReadOnly() && kit::ЭтоРезультат(field), qPrintable(name));
-        field->setText(QStringLiteral("12,5"));
-        testing::type(field, QStringLiteral("5"));
-        QCOMPARE(name + u'=' + field->text(), name + QStringLiteral("=12,5"));
-        QCOMPARE(name + u'=' + testing::waysIn(field, QStringLiteral("7")).join(u','), name + u'=');
-        field->selectAll();
-        field->copy();
-        QCOMPARE(QGuiApplication::clipboard()->text(), QStringLiteral("12,5"));
+        const bool input = inputs.contains(name);
+        QVERIFY2(kit::ЭтоРезультат(field) != input, qPrintable(name));
+        if (!input)
+            field->setText(QStringLiteral("12,5"));
+        testing::takesTextOnlyAsInput(field, input);
     }
     for (const QString& input : inputs)
         QVERIFY2(seen.contains(input), qPrintable(QStringLiteral("no field ") + input));

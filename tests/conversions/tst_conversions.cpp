@@ -935,21 +935,7 @@ private slots:
         auto* combo = qobject_cast<QComboBox*>(target);
         QLineEdit* edit = combo ? combo->lineEdit() : qobject_cast<QLineEdit*>(target);
         QVERIFY(edit);
-        QCOMPARE(edit->isReadOnly(), !input);
-        const QString before = edit->text();
-        testing::type(target, u"5"_s);
-        QCOMPARE(edit->text() != before, input);
-        edit->setText(before);
-        QStringList took = testing::waysIn(target, u"5"_s);
-        if (!input) {
-            // No input method serves a read-only field; only a commit sent to it straight lands.
-            QVERIFY(!edit->testAttribute(Qt::WA_InputMethodEnabled));
-            took.removeAll(u"input method"_s);
-            // A result still gives its text away.
-            edit->selectAll();
-            QCOMPARE(edit->selectedText(), before);
-        }
-        QCOMPARE(took, input ? testing::ways(target) : QStringList());
+        testing::takesTextOnlyAsInput(target, input);
         QStringList named, listed;
         for (QLineEdit* each : w->findChildren<QLineEdit*>())
             named << (qobject_cast<QComboBox*>(each->parentWidget()) ? each->parentWidget() : each)

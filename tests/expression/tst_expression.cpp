@@ -415,22 +415,13 @@ private slots:
         auto* combo = qobject_cast<QComboBox*>(target);
         QLineEdit* edit = combo ? combo->lineEdit() : qobject_cast<QLineEdit*>(target);
         QVERIFY(edit);
-        QCOMPARE(edit->isReadOnly(), !input);
-        const QString before = edit->text();
-        testing::type(target, QStringLiteral("5"));
-        QCOMPARE(edit->text() != before, input);
-        edit->setText(before);
-        QStringList took = testing::waysIn(target, QStringLiteral("5"));
+        testing::takesTextOnlyAsInput(target, input);
         if (!input) {
-            // No input method serves a read-only field; only a commit sent to it straight lands.
-            QVERIFY(!edit->testAttribute(Qt::WA_InputMethodEnabled));
-            took.removeAll(QStringLiteral("input method"));
-            edit->selectAll();
-            QCOMPARE(edit->selectedText(), QStringLiteral("42"));
+            // The window's own copy key gives the result too.
+            QCOMPARE(edit->text(), QStringLiteral("42"));
             testing::click(окно->кн_4);
             QCOMPARE(platform::ТекстБуфера(), QStringLiteral("42"));
         }
-        QCOMPARE(took, input ? testing::ways(target) : QStringList());
     }
 
     void historyLineComesBackAsTyped()

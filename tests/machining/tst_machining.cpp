@@ -1065,19 +1065,8 @@ private slots:
             : window == u"Форма29"_s        ? static_cast<QWidget*>(testing::open<Форма29>())
                                             : static_cast<QWidget*>(testing::open<Форма56>());
         QWidget* target = testing::child<QWidget>(w, field);
-        if (auto* edit = qobject_cast<QLineEdit*>(target)) {
-            const QString before = edit->text();
-            testing::type(edit, u"5"_s);
-            QCOMPARE(edit->text(), input ? before + u"5"_s : before);
-            edit->setText(before);
-            QCOMPARE(testing::waysIn(edit, u"5"_s), input ? testing::ways(edit) : QStringList());
-            if (!input && !before.isEmpty()) {
-                // Still selected and copied whole.
-                edit->setFocus();
-                testing::key(edit, Qt::Key_A, {}, Qt::ControlModifier);
-                testing::key(edit, Qt::Key_C, {}, Qt::ControlModifier);
-                QCOMPARE(platform::ТекстБуфера(), before);
-            }
+        if (qobject_cast<QLineEdit*>(target)) {
+            testing::takesTextOnlyAsInput(target, input);
             return;
         }
         auto* text = qobject_cast<QPlainTextEdit*>(target);

@@ -1,13 +1,13 @@
 // The engineering calculator of the main window, driven as a person drives it: key sequences
 // by mouse and keyboard, in, and the registers, the pending operation, the labels and the
 // message boxes, out. The arithmetic that stands alone is checked by tables of its own.
-#include "tests/support/test_main.h"
 #include "main/calculator_math.h"
 #include "main/main_window.h"
 #include "platform/calculator.h"
 #include "platform/number.h"
 #include "platform/system.h"
 #include "tests/support/support.h"
+#include "tests/support/test_main.h"
 
 #include <QApplication>
 #include <QRandomGenerator>

@@ -1177,17 +1177,7 @@ private slots:
         // A result as a run leaves it.
         if (!input)
             edit->setText(u"7,85"_s);
-        const QString before = edit->text();
-        testing::type(edit, u"5"_s);
-        QCOMPARE(edit->text(), input ? before + u"5"_s : before);
-        edit->setText(before);
-        QCOMPARE(testing::waysIn(edit, u"5"_s), input ? testing::ways(edit) : QStringList());
-        if (!input) {
-            edit->setFocus();
-            testing::key(edit, Qt::Key_A, {}, Qt::ControlModifier);
-            testing::key(edit, Qt::Key_C, {}, Qt::ControlModifier);
-            QCOMPARE(platform::ТекстБуфера(), before);
-        }
+        testing::takesTextOnlyAsInput(edit, input);
     }
 
     // --- Steels and alloys: grade lists ------------------------------------------------------

@@ -1667,26 +1667,13 @@ private slots:
         runIn(w, fields, direction, direction == 1 ? QStringLiteral("1000") : QStringLiteral("1"));
         for (const QString& name : fields.numbers + fields.dimensions) {
             auto* result = testing::child<QLineEdit>(w, name);
-            QVERIFY2(result->isReadOnly(), qPrintable(name));
             QVERIFY2(kit::ЭтоРезультат(result), qPrintable(name));
-            const QString shown = result->text();
-            testing::type(result, QStringLiteral("5"));
-            testing::key(result, Qt::Key_Backspace, QStringLiteral("\b"));
-            QCOMPARE(result->text(), shown);
-            QCOMPARE(testing::waysIn(result, QStringLiteral("5")), QStringList());
-            if (shown.isEmpty())
-                continue;
-            QGuiApplication::clipboard()->clear();
-            testing::key(result, Qt::Key_A, QStringLiteral("\x01"), Qt::ControlModifier);
-            testing::key(result, Qt::Key_C, QStringLiteral("\x03"), Qt::ControlModifier);
-            QCOMPARE(QGuiApplication::clipboard()->text(), shown);
+            testing::takesTextOnlyAsInput(result, false);
         }
         for (const QString& name : fields.inputs) {
             auto* input = testing::child<QWidget>(w, name);
-            if (auto* edit = qobject_cast<QLineEdit*>(input))
-                QVERIFY2(!edit->isReadOnly(), qPrintable(name));
             QVERIFY2(!kit::ЭтоРезультат(input), qPrintable(name));
-            QCOMPARE(testing::waysIn(input, QStringLiteral("5")), testing::ways(input));
+            testing::takesTextOnlyAsInput(input, true);
         }
         if (fields.setup.isEmpty() && fields.size)
             QVERIFY(!testing::child<QLineEdit>(w, fields.numbers.first())->text().isEmpty());

@@ -252,6 +252,43 @@ QStringList waysIn(QWidget* field, const QString& text)
     return changed;
 }
 
+void takesTextOnlyAsInput(QWidget* field, bool input, std::source_location where)
+{
+    QLineEdit* edit = editOf(field);
+    const QString name = field->objectName();
+    if (!edit) {
+        fail(QStringLiteral("%1 takes no text").arg(name), where);
+        return;
+    }
+    if (edit->isReadOnly() == input)
+        fail(
+            QStringLiteral("%1 is %2read-only").arg(name, input ? QString() : QStringLiteral("not ")), where);
+    const QString before = edit->text();
+    field->setFocus();
+    key(field, Qt::Key_End);
+    type(field, QStringLiteral("5"));
+    if (!input)
+        key(field, Qt::Key_Backspace, QStringLiteral("\b"));
+    if ((edit->text() != before) != input)
+        fail(QStringLiteral("%1: typing made \"%2\" of \"%3\"").arg(name, edit->text(), before), where);
+    edit->setText(before);
+    const QStringList took = waysIn(field, QStringLiteral("5"));
+    const QStringList expected = input ? ways(field) : QStringList();
+    if (took != expected)
+        fail(QStringLiteral("%1 takes text by \"%2\", expected \"%3\"")
+                 .arg(name, took.join(u", "), expected.join(u", ")),
+            where);
+    if (input || before.isEmpty())
+        return;
+    QGuiApplication::clipboard()->clear();
+    key(field, Qt::Key_A, QStringLiteral("\x01"), Qt::ControlModifier);
+    key(field, Qt::Key_C, QStringLiteral("\x03"), Qt::ControlModifier);
+    if (QGuiApplication::clipboard()->text() != before)
+        fail(QStringLiteral("%1 copies \"%2\", not \"%3\"")
+                 .arg(name, QGuiApplication::clipboard()->text(), before),
+            where);
+}
+
 QStringList hiddenCaptions(QWidget* window)
 {
     QList<QWidget*> controls;

@@ -95,6 +95,12 @@ QString text(const QWidget* field);
 QStringList ways(QWidget* field);
 QStringList waysIn(QWidget* field, const QString& text);
 
+// A field given for typing (`input`) takes a typed character and every way of waysIn; a result
+// is read-only, keeps its text through typing, Backspace and every way in, and still gives it
+// whole to Ctrl+A, Ctrl+C. A difference fails the running test at the caller's line.
+void takesTextOnlyAsInput(
+    QWidget* field, bool input, std::source_location where = std::source_location::current());
+
 // The captions of the window whose text a person cannot read whole: cut off by the caption's
 // own edges, or covered by a button, field or list. Each as "name: text".
 QStringList hiddenCaptions(QWidget* window);

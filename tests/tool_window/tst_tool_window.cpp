@@ -1,8 +1,8 @@
 // The tool-window kit: the drawing with its letters and fields, the ways table applied by the
 // option buttons, and the topic list.
-#include "tests/support/test_main.h"
 #include "platform/system.h"
 #include "tests/support/support.h"
+#include "tests/support/test_main.h"
 #include "tool_window/drawing.h"
 #include "tool_window/tool_window.h"
 #include "tool_window/topic_list.h"

@@ -812,15 +812,8 @@ private slots:
         QWidget* w = openByName(window);
         compute(w);
         QLineEdit* edit = field(w, name.toUtf8().constData());
-        const QString before = edit->text();
-        QVERIFY(!before.isEmpty());
-        edit->setFocus();
-        edit->end(false);
-        testing::type(edit, QStringLiteral("5"));
-        QCOMPARE(edit->text(), input ? before + QLatin1Char('5') : before);
-        edit->setText(before);
-        const QStringList taken = testing::waysIn(edit, QStringLiteral("5"));
-        QCOMPARE(taken, input ? testing::ways(edit) : QStringList());
+        QVERIFY(!edit->text().isEmpty());
+        testing::takesTextOnlyAsInput(edit, input);
     }
 
     // --------------------------------------------- what the three windows share
