@@ -4,6 +4,7 @@
 // Each run must end in the window's own message: no exception may reach the application
 // object, and no field may show "inf", "nan", "-0" or a text that is no number where a number
 // stands. A second walk checks that no result field takes typed, pasted or dropped text.
+// KORVEIN_WALK_TRACE=1 prints every step of the walk with the inputs as they stand.
 #include "main/main_window.h"
 #include "platform/application.h"
 #include "platform/number.h"
@@ -64,6 +65,18 @@ const QStringList& Враждебные()
 }
 
 constexpr quint32 Зерно = 24;
+
+// FNV-1a of the window's name: each window's walk is the same on every machine and every run,
+// whatever windows come before it.
+quint32 Отпечаток(const QString& имя)
+{
+    quint32 h = 2166136261u;
+    for (QChar c : имя) {
+        h ^= c.unicode();
+        h *= 16777619u;
+    }
+    return h;
+}
 
 // Results that show words by design, "window/field": the channels' and angles' radii are
 // designations ("R6 max", "R3,5", "-"). They are still checked for inf, nan and -0.
@@ -281,7 +294,7 @@ public:
         : окно(окно)
         , имя(окно->objectName())
         , пункт(std::move(пункт))
-        , случай(quint32(Зерно ^ qHashBits(имя.constData(), size_t(имя.size()) * sizeof(QChar), 0)))
+        , случай(Зерно ^ Отпечаток(имя))
         , поймано(platform::ПойманоИсключений())
     {
     }
@@ -656,10 +669,10 @@ QString Прогулка::Ввод() const
 // painting waits for the end of the round.
 void Прогулка::Проверить(const QString& что)
 {
-    if (qEnvironmentVariableIsSet("KORVEIN_WALK_TRACE"))
-        std::fprintf(stderr, "TRACE %s | %s | boxes so far %d active %d focus %s\n", qPrintable(Шаг(что)),
-            qPrintable(Ввод()), ящики ? ящики->count() : -1, окно && окно->isActiveWindow(),
-            QApplication::focusWidget() ? qPrintable(QApplication::focusWidget()->objectName()) : "-");
+    static const bool след = qEnvironmentVariableIsSet("KORVEIN_WALK_TRACE");
+    if (след)
+        std::fprintf(stderr, "walk: %s | %s | %d boxes\n", qPrintable(Шаг(что)), qPrintable(Ввод()),
+            ящики ? ящики->count() : 0);
     if (platform::ПойманоИсключений() != поймано) {
         поймано = platform::ПойманоИсключений();
         Находка(что + QStringLiteral("caught"),
@@ -821,9 +834,7 @@ void WalkTest::resultsTakeNoText()
         if (поле->text() != QStringLiteral("12,5"))
             неверно << имя + QStringLiteral(" takes a typed digit");
         for (const QString& путь : testing::waysIn(поле, QStringLiteral("3")))
-            // An input method commits only into a field that has input methods enabled.
-            if (путь != QStringLiteral("input method") || поле->testAttribute(Qt::WA_InputMethodEnabled))
-                неверно << имя + QStringLiteral(" takes text by ") + путь;
+            неверно << имя + QStringLiteral(" takes text by ") + путь;
         поле->deselect();
         testing::key(поле, Qt::Key_A, QStringLiteral("\x01"), Qt::ControlModifier);
         if (поле->selectedText() != поле->text())
