@@ -78,8 +78,9 @@ quint32 Отпечаток(const QString& имя)
     return h;
 }
 
-// Results that show words by design, "window/field": the channels' and angles' radii are
-// designations ("R6 max", "R3,5", "-"). They are still checked for inf, nan and -0.
+// Results that show words by design, "window/field": the radii of the rolled sections are
+// designations ("R6 max", "R3,5", "Rmax 3", "-"), the numeral a Roman one ("VIII"). They are
+// still checked for inf, nan and -0.
 const QSet<QString>& СловаВРезультатах()
 {
     static const QSet<QString> поля {
@@ -87,6 +88,9 @@ const QSet<QString>& СловаВРезультатах()
         QStringLiteral("Форма16/r"),
         QStringLiteral("Форма17/Rmax"),
         QStringLiteral("Форма17/Rmin"),
+        QStringLiteral("Форма25/R1"),
+        QStringLiteral("Форма42/R1"),
+        QStringLiteral("Форма47/Текст1"),
     };
     return поля;
 }
@@ -612,19 +616,22 @@ void Прогулка::Кнопки()
     }
 }
 
-// The hand-back of every result field, and of a label or list that takes a double-click.
+// A double-click on every field: the hand-back of a result, and what an input does with it.
 void Прогулка::Передачи()
 {
-    if (!Жив())
-        return;
-    for (QWidget* w : окно->findChildren<QWidget*>()) {
+    for (QWidget* w : Видимые()) {
+        QPointer<QWidget> поле = w;
         if (!Жив())
             return;
-        if (!w->isVisibleTo(окно) || !kit::ЭтоРезультат(w) || !qobject_cast<QLineEdit*>(w))
+        if (!поле || !(qobject_cast<QLineEdit*>(w) || qobject_cast<QPlainTextEdit*>(w))
+            || qobject_cast<QComboBox*>(w->parentWidget()))
             continue;
         const QString что = QStringLiteral("double-clicking %1").arg(w->objectName());
         Начать(что);
-        QTest::mouseDClick(w, Qt::LeftButton);
+        QWidget* цель = w;
+        if (auto* plain = qobject_cast<QPlainTextEdit*>(w))
+            цель = plain->viewport();
+        QTest::mouseDClick(цель, Qt::LeftButton);
         Проверить(что);
     }
 }
