@@ -346,7 +346,12 @@ private:
     QList<QWidget*> Видимые() const;
     void Опции();
     void Заполнить();
-    void Положить(QWidget* поле, const QString& значение, bool набрать);
+    struct Ход {
+        QString значение;
+        bool набрать;
+    };
+    Ход Значение(const QWidget* поле) const;
+    void Положить(QWidget* поле, const Ход& в);
     void Списки();
     void Выбрать(QComboBox* список, int пункт);
     void Выбрать(QListWidget* список, int пункт, bool дважды);
@@ -414,7 +419,7 @@ void Прогулка::Опции()
     for (qsizetype g = 0; g < группы.size() && Жив(); ++g) {
         const QList<QRadioButton*>& выбор = опции[группы[g]];
         QPointer<QRadioButton> опция = выбор[(раунд + g) % выбор.size()];
-        if (!опция->isVisibleTo(окно) || !опция->isEnabled())
+        if (!опция || !опция->isVisibleTo(окно) || !опция->isEnabled())
             continue;
         const QString что = QStringLiteral("option %1 \"%2\"").arg(опция->objectName(), опция->text());
         Начать(что);
@@ -453,30 +458,34 @@ void Прогулка::Заполнить()
             печатать.insert(поле->objectName(), случай.bounded(2) == 0);
         }
     for (QWidget* поле : поля) {
-        const int i = (раунд + смещения.value(поле->objectName())) % int(Враждебные().size());
-        const QString& значение = Враждебные()[i];
-        // A long text is pasted, as a person would bring it in.
-        const bool набрать = значение.size() <= 24
-            && (значение.isEmpty() || печатать.value(поле->objectName()) == (раунд % 2 == 0));
+        const Ход в = Значение(поле);
         ввод << QStringLiteral("%1=\"%2\"%3")
-                    .arg(поле->objectName(), Кратко(значение),
-                        набрать ? QString() : QStringLiteral(" pasted"));
+                    .arg(поле->objectName(), Кратко(в.значение),
+                        в.набрать ? QString() : QStringLiteral(" pasted"));
     }
     for (QWidget* поле : поля) {
         if (!Жив())
             return;
-        if (!поле->isVisibleTo(окно) || !поле->isEnabled())
-            continue;
-        const int i = (раунд + смещения.value(поле->objectName())) % int(Враждебные().size());
-        const QString& значение = Враждебные()[i];
-        const bool набрать = значение.size() <= 24
-            && (значение.isEmpty() || печатать.value(поле->objectName()) == (раунд % 2 == 0));
-        Положить(поле, значение, набрать);
+        if (поле->isVisibleTo(окно) && поле->isEnabled())
+            Положить(поле, Значение(поле));
     }
 }
 
-void Прогулка::Положить(QWidget* поле, const QString& значение, bool набрать)
+// The input's value of this round, and whether it is typed or pasted.
+Прогулка::Ход Прогулка::Значение(const QWidget* поле) const
 {
+    const int i = (раунд + смещения.value(поле->objectName())) % int(Враждебные().size());
+    const QString& значение = Враждебные()[i];
+    // A long text is pasted, as a person would bring it in; an empty one is typed (erased).
+    const bool набрать = значение.size() <= 24
+        && (значение.isEmpty() || печатать.value(поле->objectName()) == (раунд % 2 == 0));
+    return { значение, набрать };
+}
+
+void Прогулка::Положить(QWidget* поле, const Ход& в)
+{
+    const QString& значение = в.значение;
+    const bool набрать = в.набрать;
     QPointer<QWidget> цель = поле;
     const QString что = QStringLiteral("%1 \"%2\" into %3")
                             .arg(набрать ? QStringLiteral("typing") : QStringLiteral("pasting"),
@@ -521,11 +530,7 @@ void Прогулка::Списки()
             // An editable list gets its hostile text back for the lists and buttons after it.
             if (список && Жив() && combo->isEditable() && смещения.contains(combo->objectName())
                 && combo->isVisibleTo(окно) && combo->isEnabled()) {
-                const int i = (раунд + смещения.value(combo->objectName())) % int(Враждебные().size());
-                const QString& значение = Враждебные()[i];
-                Положить(combo, значение,
-                    значение.size() <= 24
-                        && (значение.isEmpty() || печатать.value(combo->objectName()) == (раунд % 2 == 0)));
+                Положить(combo, Значение(combo));
             }
         } else if (auto* items = qobject_cast<QListWidget*>(w)) {
             const int n = items->count();
@@ -543,6 +548,8 @@ void Прогулка::Списки()
 // Chooses the item as a person does with the list open: the item under the cursor, Enter.
 void Прогулка::Выбрать(QComboBox* список, int пункт)
 {
+    if (пункт >= список->count())
+        return; // the list was refilled shorter
     const QString что
         = QStringLiteral("choosing \"%1\" in %2").arg(Кратко(список->itemText(пункт)), список->objectName());
     Начать(что);
@@ -561,6 +568,8 @@ void Прогулка::Выбрать(QComboBox* список, int пункт)
 
 void Прогулка::Выбрать(QListWidget* список, int пункт, bool дважды)
 {
+    if (пункт >= список->count())
+        return;
     const QString что = QStringLiteral("%1 \"%2\" in %3")
                             .arg(дважды ? QStringLiteral("double-clicking") : QStringLiteral("clicking"),
                                 Кратко(список->item(пункт)->text()), список->objectName());
