@@ -304,6 +304,8 @@ public:
     }
 
     void Пройти();
+    // Checks the window as it opened.
+    void Открыто(const QString& как);
     QStringList находки;
     testing::Boxes* ящики = nullptr;
 
@@ -358,6 +360,7 @@ private:
     void Кнопки();
     void Передачи();
     void Активировать();
+    void СобратьТексты();
 };
 
 QList<QWidget*> Прогулка::Видимые() const
@@ -379,17 +382,15 @@ void Прогулка::Активировать()
     QCoreApplication::processEvents();
 }
 
+void Прогулка::Открыто(const QString& как)
+{
+    СобратьТексты();
+    Проверить(QStringLiteral("opening ") + как);
+}
+
 void Прогулка::Пройти()
 {
-    // Every text of the window: results where a number stands, and captions, lists and
-    // fields the window writes, which must not show inf, nan or -0 either.
-    for (QWidget* поле : окно->findChildren<QWidget*>())
-        if (qobject_cast<QComboBox*>(поле->parentWidget()))
-            continue; // a list's own line edit: the list's text
-        else if (qobject_cast<QLineEdit*>(поле) || qobject_cast<QLabel*>(поле)
-            || qobject_cast<QComboBox*>(поле) || qobject_cast<QPlainTextEdit*>(поле)
-            || qobject_cast<QTextEdit*>(поле))
-            тексты << поле;
+    СобратьТексты();
     Активировать();
     Проверить(QStringLiteral("opening"));
     for (раунд = 0; раунд < Враждебные().size() && Жив(); ++раунд) {
@@ -402,6 +403,19 @@ void Прогулка::Пройти()
         Активировать();
     }
     ТекущийШаг().clear();
+}
+
+void Прогулка::СобратьТексты()
+{
+    // Every text of the window: results where a number stands, and captions, lists and
+    // fields the window writes, which must not show inf, nan or -0 either.
+    for (QWidget* поле : окно->findChildren<QWidget*>())
+        if (qobject_cast<QComboBox*>(поле->parentWidget()))
+            continue; // a list's own line edit: the list's text
+        else if (qobject_cast<QLineEdit*>(поле) || qobject_cast<QLabel*>(поле)
+            || qobject_cast<QComboBox*>(поле) || qobject_cast<QPlainTextEdit*>(поле)
+            || qobject_cast<QTextEdit*>(поле))
+            тексты << поле;
 }
 
 void Прогулка::Опции()
@@ -723,7 +737,7 @@ private slots:
 
 private:
     void menuRows();
-    QWidget* openItem(const QString& path);
+    QWidget* openItem(const QString& path, const QString& how = {});
 };
 
 void WalkTest::initTestCase()
@@ -755,8 +769,9 @@ void WalkTest::menuRows()
         QTest::newRow(путь.toUtf8().constData()) << путь;
 }
 
-QWidget* WalkTest::openItem(const QString& path)
+QWidget* WalkTest::openItem(const QString& path, const QString& how)
 {
+    const QString opening = how.isEmpty() ? path : path + u' ' + how;
     Форма1* форма = Главное();
     QAction* item = nullptr;
     for (const auto& [путь, action] : ПунктыОкон(форма))
@@ -772,16 +787,16 @@ QWidget* WalkTest::openItem(const QString& path)
     }
     ЗакрытьИнструменты();
     const int поймано = platform::ПойманоИсключений();
-    ТекущийШаг() = QStringLiteral("opening %1").arg(path).toUtf8();
+    ТекущийШаг() = QStringLiteral("opening %1").arg(opening).toUtf8();
     try {
         item->trigger();
     } catch (...) {
-        testing::fail(QStringLiteral("%1: an exception left the opening").arg(path));
+        testing::fail(QStringLiteral("opening %1: an exception left the menu's handler").arg(opening));
         return nullptr;
     }
     QCoreApplication::processEvents();
     if (platform::ПойманоИсключений() != поймано)
-        testing::fail(QStringLiteral("%1: an exception reached the application object on opening").arg(path));
+        testing::fail(QStringLiteral("opening %1: an exception reached the application object").arg(opening));
     const QList<QWidget*> окна = ОткрытыеИнструменты();
     if (окна.size() != 1) {
         testing::fail(QStringLiteral("%1 opened %2 windows").arg(path).arg(окна.size()));
@@ -806,16 +821,16 @@ void WalkTest::hostileInput()
         QStringLiteral("4,94065645841247E-324") };
     Форма1* главное = Главное();
     const bool радианы = главное->градусы->isChecked();
+    QStringList находки;
     for (const QString& y : регистрыY) {
         главное->градусы->setChecked(!главное->градусы->isChecked());
         главное->Поле2->setText(y);
-        const int поймано = platform::ПойманоИсключений();
-        QPointer<QWidget> окно = openItem(path);
+        const QString как = QStringLiteral("with register Y \"%1\"").arg(y);
+        QWidget* окно = openItem(path, как);
         QVERIFY(окно);
-        if (platform::ПойманоИсключений() != поймано)
-            testing::fail(QStringLiteral(
-                "%1: opening with register Y \"%2\": an exception reached the application object")
-                              .arg(окно->objectName(), y));
+        Прогулка открытие(окно, path);
+        открытие.Открыто(как);
+        находки << открытие.находки;
         ЗакрытьИнструменты();
     }
     главное->градусы->setChecked(радианы);
@@ -825,7 +840,8 @@ void WalkTest::hostileInput()
     Прогулка прогулка(окно, path);
     прогулка.ящики = &boxes;
     прогулка.Пройти();
-    QVERIFY2(прогулка.находки.isEmpty(), qPrintable(QStringLiteral("\n") + прогулка.находки.join(u'\n')));
+    находки << прогулка.находки;
+    QVERIFY2(находки.isEmpty(), qPrintable(QStringLiteral("\n") + находки.join(u'\n')));
 }
 
 void WalkTest::resultsTakeNoText_data()
