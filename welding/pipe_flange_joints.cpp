@@ -119,7 +119,12 @@ const QString ШиринаШва = QStringLiteral("- ширина сварног
         = результат(QStringLiteral("Метка10"), КатетК, QStringLiteral("Текст6"), 180, 300);
     // The second leg stands among the results but is typed in; it hands back like them.
     Текст9 = kit::Поле(Рамка2, QStringLiteral("Текст9"), 4740, 300, 1320, 315);
-    platform::ПередачаВКалькулятор(Текст9);
+    // The leg is typed here: only a text that reads as a number goes to register X.
+    platform::ПередачаВКалькулятор(Текст9, [this]() -> std::optional<QString> {
+        if (!platform::TryN(Текст9->text()))
+            return std::nullopt;
+        return Текст9->text();
+    });
     Метка14 = подпись(QStringLiteral("Метка14"), КатетК1, 4740, 300);
     std::tie(Метка11, Текст7) = результат(QStringLiteral("Метка11"),
         QStringLiteral("- расход электродов, кг"), QStringLiteral("Текст7"), 180, 630);

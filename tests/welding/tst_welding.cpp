@@ -4,6 +4,7 @@
 #include "modules/electrode_table.h"
 #include "modules/module1.h"
 #include "platform/application.h"
+#include "platform/calculator.h"
 #include "platform/number.h"
 #include "platform/windows.h"
 #include "tests/support/support.h"
@@ -1109,6 +1110,30 @@ private slots:
         QVERIFY(!source->text().isEmpty());
         testing::doubleClick(source);
         QCOMPARE(testing::registerX(), source->text());
+    }
+
+    // The leg is typed among the results: its hand-back sends a number as it stands, and no
+    // text that is none.
+    void legHandsBackOnlyNumbers_data()
+    {
+        QTest::addColumn<QString>("leg");
+        QTest::addColumn<bool>("sent");
+        QTest::newRow("number") << "2,5" << true;
+        QTest::newRow("point") << "2.5" << true;
+        QTest::newRow("letters") << "abc" << false;
+        QTest::newRow("inf") << "inf" << false;
+        QTest::newRow("empty") << "" << false;
+    }
+    void legHandsBackOnlyNumbers()
+    {
+        QFETCH(QString, leg);
+        QFETCH(bool, sent);
+        QWidget* w = openByName(QStringLiteral("Форма45"));
+        platform::ПередатьВКалькулятор(QStringLiteral("7"));
+        QLineEdit* source = child<QLineEdit>(w, QStringLiteral("Текст9"));
+        testing::retype(source, leg);
+        testing::doubleClick(source);
+        QCOMPARE(testing::registerX(), sent ? leg : QStringLiteral("7"));
     }
 
     // ------------------------------------------------------------------ the formulas
