@@ -308,7 +308,7 @@ void ReferencesTest::designationKeysAndReopen()
     QCOMPARE(w->Метка_знак->text(), u" Выпуклость шва снять"_s);
 }
 
-// Every text shows unclipped, the heading of part 4 as written.
+// Every text shows unclipped, heading 4 as written.
 void ReferencesTest::designationLayout()
 {
     auto* w = testing::open<Форма32>();
