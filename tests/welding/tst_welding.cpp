@@ -756,7 +756,7 @@ private slots:
         QTest::addColumn<QString>("value");
         for (const char* window : { "Форма41", "Форма44", "Форма45" })
             for (const char* value : { "1E+308", "-1E+308", "1e-320" })
-                QTest::addRow("%s %s", window, value)
+                QTest::newRow((QByteArray(window) + ' ' + value).constData())
                     << QString::fromUtf8(window) << QString::fromUtf8(value);
         QTest::newRow("Форма45 308 nines") << "Форма45" << QString(308, QLatin1Char('9'));
     }
