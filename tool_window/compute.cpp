@@ -1,5 +1,6 @@
 #include "tool_window/compute.h"
 
+#include "platform/behaviours.h"
 #include "platform/field_start.h"
 #include "platform/messages.h"
 
@@ -27,21 +28,6 @@ struct ОстановкаПрогона {
     QWidget* фокус;
 };
 
-QString ТекстВиджета(const QWidget* поле)
-{
-    if (auto* edit = qobject_cast<const QLineEdit*>(поле))
-        return edit->text();
-    if (auto* label = qobject_cast<const QLabel*>(поле))
-        return label->text();
-    if (auto* combo = qobject_cast<const QComboBox*>(поле))
-        return combo->currentText();
-    if (auto* text = qobject_cast<const QTextEdit*>(поле))
-        return text->toPlainText();
-    if (auto* plain = qobject_cast<const QPlainTextEdit*>(поле))
-        return plain->toPlainText();
-    return {};
-}
-
 // A result as it stood before the run: a write by code since then (an identical one included,
 // where the field counts its writes) or another text marks it written by the run.
 struct Снимок {
@@ -68,7 +54,7 @@ QList<Снимок> Снять(const Неудача& неудача)
         return снимки;
     for (QWidget* поле : область->findChildren<QWidget*>())
         if (ЭтоРезультат(поле) && !неудача.очистить.contains(поле))
-            снимки << Снимок { поле, ТекстВиджета(поле), Записей(поле) };
+            снимки << Снимок { поле, platform::ТекстПоля(поле), Записей(поле) };
     return снимки;
 }
 
@@ -143,7 +129,7 @@ bool Выполнить(const std::function<void()>& шаги, const Неуда�
     for (QWidget* поле : неудача.очистить)
         Очистить(поле);
     for (const Снимок& снимок : снимки)
-        if (снимок.поле && ТекстВиджета(снимок.поле) == снимок.текст
+        if (снимок.поле && platform::ТекстПоля(снимок.поле) == снимок.текст
             && Записей(снимок.поле) == снимок.записей)
             Очистить(снимок.поле);
     if (!текст.isEmpty()) {

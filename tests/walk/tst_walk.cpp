@@ -7,6 +7,7 @@
 // KORVEIN_WALK_TRACE=1 prints every step of the walk with the inputs as they stand.
 #include "main/main_window.h"
 #include "platform/application.h"
+#include "platform/behaviours.h"
 #include "platform/number.h"
 #include "tests/support/support.h"
 #include "tests/support/test_main.h"
@@ -257,21 +258,6 @@ QString ПлохоеСлово(const QString& текст)
     return {};
 }
 
-QString ТекстВиджета(const QWidget* w)
-{
-    if (auto* edit = qobject_cast<const QLineEdit*>(w))
-        return edit->text();
-    if (auto* label = qobject_cast<const QLabel*>(w))
-        return label->text();
-    if (auto* combo = qobject_cast<const QComboBox*>(w))
-        return combo->currentText();
-    if (auto* plain = qobject_cast<const QPlainTextEdit*>(w))
-        return plain->toPlainText();
-    if (auto* text = qobject_cast<const QTextEdit*>(w))
-        return text->toPlainText();
-    return {};
-}
-
 // --- Driving ----------------------------------------------------------------------------------
 
 void Клавиша(QWidget* w, Qt::Key k, const QString& текст = {}, Qt::KeyboardModifiers м = Qt::NoModifier)
@@ -518,7 +504,7 @@ void Прогулка::Положить(QWidget* поле, const Ход& в)
         Клавиша(поле, Qt::Key_V, QStringLiteral("\x16"), Qt::ControlModifier);
     }
     if (цель)
-        наше.insert(поле, ТекстВиджета(поле));
+        наше.insert(поле, platform::ТекстПоля(поле));
     Проверить(что);
     if (!цель || !Жив() || qobject_cast<QPlainTextEdit*>(поле) || qobject_cast<QTextEdit*>(поле))
         return;
@@ -661,7 +647,7 @@ void Прогулка::Передачи()
 
 void Прогулка::ПроверитьПоле(const QWidget* поле, const QString& что, const QString& чьё)
 {
-    const QString текст = ТекстВиджета(поле);
+    const QString текст = platform::ТекстПоля(поле);
     // A text already checked gets the same answer.
     auto проверенный = проверено.find(поле);
     if (проверенный != проверено.end() && *проверенный == текст)
@@ -691,7 +677,7 @@ QString Прогулка::Ввод() const
     QStringList ввод;
     for (const QPointer<QWidget>& поле : поля)
         if (поле)
-            ввод << QStringLiteral("%1=\"%2\"").arg(поле->objectName(), Кратко(ТекстВиджета(поле)));
+            ввод << QStringLiteral("%1=\"%2\"").arg(поле->objectName(), Кратко(platform::ТекстПоля(поле)));
     return ввод.join(QStringLiteral(", "));
 }
 
